@@ -1,0 +1,209 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/TriggerWorld.h"
+#include "engine/registry/ClassInfo.h"
+#include "engine/scene/SceneManager.h"
+
+namespace wl {
+
+namespace {
+constexpr double kEpsilon = 1e-9;
+}
+
+Engine::Engine(Log& log, PreferenceStore& store, Settings& settings)
+    : log_(log),
+      store_(store),
+      settings_(settings),
+      delayedCalls_(time_,
+                    [this](Component& target, const OperationInfo& operation) {
+                        guarded(&target, operation.name, [&] { operation.call(target, {}); });
+                    }),
+      routines_(time_,
+                [this](Component* owner, const std::string& label, std::exception_ptr failure) {
+                    logFailure(owner, label, failure);
+                }),
+      triggers_(std::make_unique<TriggerWorld>(*this)),
+      scenes_(std::make_unique<SceneManager>(*this)) {}
+
+Engine::~Engine() {
+    // Destroy the world before the schedulers it refers to.
+    scenes_->destroyAll();
+}
+
+void Engine::setTimeScale(double scale) { time_.timeScale = std::max(0.0, scale); }
+
+void Engine::step(double realSeconds) {
+    realSeconds = std::max(0.0, realSeconds);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = realSeconds;
+    time_.deltaTime = realSeconds * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.realTime += realSeconds;
+
+    scenes_->advanceHeldLoad();
+    fixedAccumulator_ += time_.deltaTime;
+    while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        fixedStep();
+    }
+    runPendingStarts();
+    callOnLiveComponents("update", &Component::update);
+    delayedCalls_.runDue();
+    routines_.update();
+    callOnLiveComponents("lateUpdate", &Component::lateUpdate);
+    destroyQueued();
+    scenes_->applyPendingSwitch();
+}
+
+void Engine::fixedStep() {
+    callOnLiveComponents("fixedUpdate", &Component::fixedUpdate);
+    triggers_->step();
+}
+
+void Engine::runPendingStarts() {
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i];
+        if (!c) continue;
+        c->startQueued_ = false;
+        // Switched off before its start: it starts when it is next enabled.
+        if (c->started_ || !c->enabledCalled_) continue;
+        c->started_ = true;
+        guarded(c, "start", [&] { c->start(); });
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::queueStart(Component& component) {
+    if (component.startQueued_) return;
+    component.startQueued_ = true;
+    pendingStarts_.push_back(&component);
+}
+
+void Engine::callOnLiveComponents(const char* what, void (Component::*hook)()) {
+    for (GameObject* root : roots()) callInTree(*root, what, hook);
+}
+
+// Walks only subtrees active in the tree; index loops because hooks may add objects.
+void Engine::callInTree(GameObject& object, const char* what, void (Component::*hook)()) {
+    if (!object.activeSelf_) return;
+    for (size_t i = 0; i < object.componentViews_.size(); ++i) {
+        Component& c = *object.componentViews_[i];
+        if (c.started_ && c.enabledCalled_) {
+            try {
+                (c.*hook)();
+            } catch (...) {
+                logFailure(&c, what, std::current_exception());
+            }
+        }
+        if (!object.activeSelf_) return;
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) callInTree(*object.children_[i], what, hook);
+}
+
+void Engine::forEachLiveObject(const std::function<void(GameObject&)>& visit) const {
+    for (GameObject* root : roots()) root->forEach(visit);
+}
+
+std::vector<GameObject*> Engine::roots() const { return scenes_->roots(); }
+
+GameObject* Engine::find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : roots()) {
+        if (root->name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (GameObject* found = root->child(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findActiveByName(std::string_view name) const {
+    GameObject* found = nullptr;
+    forEachLiveObject([&](GameObject& o) {
+        if (!found && o.name() == name && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    forEachLiveObject([&](GameObject& o) {
+        if (!found && o.tag() == tag && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+std::vector<Component*> Engine::liveComponents(const ClassInfo& info) const {
+    std::vector<Component*> found;
+    forEachLiveObject([&](GameObject& o) {
+        for (Component* c : o.components())
+            if (c->classInfo() == &info) found.push_back(c);
+    });
+    return found;
+}
+
+void Engine::destroyLater(GameObject& object) {
+    if (std::find(destroyQueue_.begin(), destroyQueue_.end(), &object) == destroyQueue_.end())
+        destroyQueue_.push_back(&object);
+}
+
+void Engine::destroyQueued() {
+    // Destroying a parent takes its queued children with it, so take one at a time.
+    while (!destroyQueue_.empty()) {
+        GameObject* object = destroyQueue_.back();
+        destroyQueue_.pop_back();
+        object->forEach([this](GameObject& o) {
+            std::erase(destroyQueue_, &o);
+            forgetObject(o);
+        });
+        object->destroyComponents();
+        if (GameObject* parent = object->parent())
+            parent->releaseChild(*object).reset();
+        else
+            scenes_->destroyRoot(*object);
+    }
+}
+
+void Engine::forget(Component& component) {
+    delayedCalls_.cancel(component);
+    routines_.stopOwner(&component);
+    triggers_->forget(component);
+    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
+                 static_cast<Component*>(nullptr));
+    std::erase_if(instances_, [&](const auto& entry) { return entry.second == &component; });
+}
+
+void Engine::forgetObject(GameObject& object) {
+    if (selected_ == &object) selected_ = nullptr;
+}
+
+bool Engine::guarded(Component* component, std::string_view what,
+                     const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        logFailure(component, what, std::current_exception());
+        return false;
+    }
+}
+
+void Engine::logFailure(Component* component, std::string_view what, std::exception_ptr failure) {
+    std::string reason = "unknown failure";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    const std::string where = component ? component->className() + "." + std::string(what)
+                                        : std::string(what);
+    const std::string on = component ? " (on " + component->gameObject().path() + ")" : "";
+    log_.error(where + ": " + reason + on);
+}
+
+}  // namespace wl

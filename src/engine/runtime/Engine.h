@@ -1,0 +1,129 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Settings.h"
+#include "engine/runtime/Time.h"
+#include "engine/schedule/DelayedCalls.h"
+#include "engine/schedule/RoutineScheduler.h"
+
+namespace wl {
+
+class Component;
+class GameObject;
+class PreferenceStore;
+class SceneManager;
+class TriggerWorld;
+struct ClassInfo;
+
+// The running world: clocks, the object tree of the active scene and of surviving objects,
+// delayed calls, routines, trigger volumes, single instances and services. One frame is step():
+//   physics steps of 0.02 game s (fixed updates, trigger overlaps), pending starts, updates,
+//   due delayed calls, routines, late updates, deferred destruction, then a requested scene
+//   switch.
+class Engine {
+public:
+    Engine(Log& log, PreferenceStore& store, Settings& settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() const { return log_; }
+    PreferenceStore& store() const { return store_; }
+    Settings& settings() const { return settings_; }
+    Random& random() { return random_; }
+    const Time& time() const { return time_; }
+    void setTimeScale(double scale);
+    double timeScale() const { return time_.timeScale; }
+
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    RoutineScheduler& routines() { return routines_; }
+    TriggerWorld& triggers() { return *triggers_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    void step(double realSeconds);
+    // Starts every component that became active since the last frame.
+    void runPendingStarts();
+
+    // Objects of the active scene and surviving objects.
+    std::vector<GameObject*> roots() const;
+    // By path from a root ("Canvas/Panel/Button"), active or not.
+    GameObject* find(std::string_view path) const;
+    // The first object active in the tree with that name / tag.
+    GameObject* findActiveByName(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<Component*> liveComponents(const ClassInfo& info) const;
+    void forEachLiveObject(const std::function<void(GameObject&)>& visit) const;
+
+    // Destroys OBJECT (and its subtree) at the end of the frame.
+    void destroyLater(GameObject& object);
+
+    template <class T>
+    void registerInstance(T* instance) {
+        instances_[typeid(T)] = instance;
+    }
+    template <class T>
+    T* instance() const {
+        auto it = instances_.find(typeid(T));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Platform services (URL opener, HTTP client, audio...): provided by the app, found by type.
+    template <class T>
+    void provide(T* service) {
+        services_[typeid(T)] = service;
+    }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // The button clicked last ("the current selection").
+    GameObject* selectedObject() const { return selected_; }
+    void setSelectedObject(GameObject* object) { selected_ = object; }
+
+    // Runs WORK for COMPONENT; a failure is logged as "Class.what: reason" and goes no further.
+    bool guarded(Component* component, std::string_view what, const std::function<void()>& work);
+    void logFailure(Component* component, std::string_view what, std::exception_ptr failure);
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+
+    void queueStart(Component& component);
+    void forget(Component& component);
+    void forgetObject(GameObject& object);
+    void callOnLiveComponents(const char* what, void (Component::*hook)());
+    void callInTree(GameObject& object, const char* what, void (Component::*hook)());
+    void fixedStep();
+    void destroyQueued();
+
+    Log& log_;
+    PreferenceStore& store_;
+    Settings& settings_;
+    Random random_;
+    Time time_;
+    double fixedAccumulator_ = 0;
+    DelayedCalls delayedCalls_;
+    RoutineScheduler routines_;
+    std::unique_ptr<TriggerWorld> triggers_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<GameObject*> destroyQueue_;
+    std::unordered_map<std::type_index, Component*> instances_;
+    std::unordered_map<std::type_index, void*> services_;
+    GameObject* selected_ = nullptr;
+};
+
+}  // namespace wl

@@ -1,0 +1,81 @@
+#include "engine/scene/SceneValues.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace wl {
+
+using nlohmann::json;
+
+namespace {
+
+std::string describe(const json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+[[noreturn]] void expected(const char* what, const json& value) {
+    throw std::invalid_argument(std::string("expected ") + what + ", got " + describe(value));
+}
+
+float number(const json& value, const char* what) {
+    if (!value.is_number()) expected(what, value);
+    return value.get<float>();
+}
+
+}  // namespace
+
+Color parseHexColor(const std::string& text) {
+    const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                         text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!shapeOk) throw std::invalid_argument("expected a colour like \"#ff8800\", got \"" + text + "\"");
+    auto channel = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f; };
+    return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+}
+
+Value sceneValue(const json& value, ValueType type, const PathResolver& resolve) {
+    switch (type) {
+        case ValueType::Int: {
+            if (value.is_number_integer()) {
+                const auto v = value.get<long long>();
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                    expected("a 32-bit integer", value);
+                return static_cast<int>(v);
+            }
+            expected("an integer", value);
+        }
+        case ValueType::Float: return number(value, "a number");
+        case ValueType::Bool:
+            if (!value.is_boolean()) expected("true or false", value);
+            return value.get<bool>();
+        case ValueType::String:
+            if (!value.is_string()) expected("a string", value);
+            return value.get<std::string>();
+        case ValueType::Vec3:
+            if (!value.is_array() || value.size() != 3) expected("[x, y, z]", value);
+            return glm::vec3(number(value[0], "[x, y, z]"), number(value[1], "[x, y, z]"),
+                             number(value[2], "[x, y, z]"));
+        case ValueType::Color:
+            if (value.is_string()) return parseHexColor(value.get<std::string>());
+            if (!value.is_array() || value.size() < 3 || value.size() > 4)
+                expected("[r, g, b, a] or \"#rrggbb\"", value);
+            return Color{number(value[0], "a colour channel"), number(value[1], "a colour channel"),
+                         number(value[2], "a colour channel"),
+                         value.size() == 4 ? number(value[3], "a colour channel") : 1.0f};
+        case ValueType::Object:
+        case ValueType::Component: {
+            if (value.is_null()) return std::monostate{};
+            if (!value.is_string()) expected("an object path or null", value);
+            const std::string path = value.get<std::string>();
+            GameObject* object = resolve ? resolve(path) : nullptr;
+            if (!object) throw std::invalid_argument("no object at path '" + path + "'");
+            return object;
+        }
+        case ValueType::None: break;
+    }
+    throw std::invalid_argument("this field cannot be set from a scene file");
+}
+
+}  // namespace wl
