@@ -1,1 +1,33 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "app/WindowedLoop.h"
+
+int main(int argc, char** argv) {
+    using namespace wl;
+    Options options;
+    try {
+        options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "wakeline: " << e.what() << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << helpText();
+        return 0;
+    }
+    try {
+        GameApp app(options);
+        if (options.headless) {
+            if (options.script) return app.runScript([&](double dt) { app.frame(dt); });
+            return app.runHeadless();
+        }
+        return runWindowed(app);
+    } catch (const std::exception& e) {
+        std::cerr << "wakeline: " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,103 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "app/console/Console.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineClasses.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/SqliteStore.h"
+#include "game/GameClasses.h"
+#include "app/PlatformServices.h"
+
+namespace wl {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) { interrupted = 1; }
+
+}  // namespace
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {
+    openDataDir();
+    loadSettings();
+    openStore();
+    engine_ = std::make_unique<Engine>(log_, *store_, settings_);
+    if (options_.seed) engine_->random().reseed(*options_.seed);
+    engine_->provide(&application_);
+    std::vector<std::filesystem::path> sceneDirs = options_.extraSceneDirs;
+    sceneDirs.push_back(options_.assetDir / "scenes");
+    engine_->scenes().setSceneDirs(sceneDirs);
+    registerEngineClasses();
+    registerGameClasses();
+    installPlatformServices(*this);
+}
+
+GameApp::~GameApp() {
+    engine_.reset();
+    if (store_) {
+        try {
+            store_->save();
+        } catch (const std::exception& e) {
+            log_.error(std::string("profile store: could not save on exit: ") + e.what());
+        }
+    }
+}
+
+void GameApp::openDataDir() {
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDir, error);
+    if (error)
+        throw std::runtime_error("cannot create the data dir " + options_.dataDir.string() + ": " +
+                                 error.message());
+    if (!log_.openFile(options_.dataDir / "wakeline.log"))
+        log_.error("cannot write the log file in " + options_.dataDir.string());
+}
+
+void GameApp::loadSettings() {
+    const auto release = options_.assetDir / "release.json";
+    if (std::filesystem::exists(release)) settings_.loadFile(release);
+    for (const std::string& assignment : options_.settingOverrides) settings_.applyOverride(assignment);
+}
+
+void GameApp::openStore() {
+    auto opened = SqliteStore::open(options_.dataDir / "profile.db");
+    if (opened.error) log_.error(*opened.error);
+    store_ = std::move(opened.store);
+}
+
+void GameApp::start() { engine_->scenes().loadNow("Splash"); }
+
+void GameApp::frame(double realSeconds) {
+    engine_->step(realSeconds);
+    for (auto& hook : frameHooks_) hook(realSeconds);
+}
+
+int GameApp::runScript(const std::function<void(double)>& step) {
+    Console console(*engine_, step, std::cout);
+    for (auto& extend : consoleExtensions_) extend(console);
+    return console.runFile(*options_.script);
+}
+
+int GameApp::runHeadless() {
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    start();
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    while (!application_.quitRequested() && !interrupted) {
+        std::this_thread::sleep_until(last + kFrame);
+        const auto now = Clock::now();
+        frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    return 0;
+}
+
+}  // namespace wl

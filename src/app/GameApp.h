@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Settings.h"
+
+namespace wl {
+
+class Console;
+class Engine;
+class PreferenceStore;
+
+// Wires one run of the game: data dir, log file, settings, profile store, engine, registered
+// classes and services. The windowed and the headless loop both advance it with frame().
+class GameApp {
+public:
+    // Throws std::runtime_error when the run cannot start (unwritable data dir, bad settings).
+    explicit GameApp(Options options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    const Options& options() const { return options_; }
+    Log& log() { return log_; }
+    Settings& settings() { return settings_; }
+    Application& application() { return application_; }
+    Engine& engine() { return *engine_; }
+    PreferenceStore& store() { return *store_; }
+
+    // The first scene of the game.
+    void start();
+    // One frame: the world, then whatever services poll once a frame.
+    void frame(double realSeconds);
+    void addFrameHook(std::function<void(double)> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Lets services add their console values and commands.
+    void addConsoleExtension(std::function<void(Console&)> extend) {
+        consoleExtensions_.push_back(std::move(extend));
+    }
+
+    // Runs the script; STEP advances one frame (the windowed loop also draws in it).
+    int runScript(const std::function<void(double)>& step);
+    // Plays without a window in real time until the game quits or the process is interrupted.
+    int runHeadless();
+
+private:
+    void openDataDir();
+    void openStore();
+    void loadSettings();
+
+    Options options_;
+    Log log_;
+    Settings settings_;
+    Application application_;
+    std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::function<void(double)>> frameHooks_;
+    std::vector<std::function<void(Console&)>> consoleExtensions_;
+};
+
+}  // namespace wl

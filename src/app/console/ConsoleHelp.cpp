@@ -1,0 +1,35 @@
+#include "app/console/ConsoleHelp.h"
+
+namespace wl {
+
+std::string consoleHelp() {
+    return R"(console script (one command a line, # comments, "quoted tokens" hold spaces):
+  seed N                       seed the game's random source
+  store clear                  delete every key (a fresh installation)
+  store set KEY INT            write an integer key
+  store set-str KEY TEXT       write a string key
+  scene NAME                   switch to scene NAME now; every object is created and started
+  run SECONDS                  advance time in frames of 1/fps s (the last frame shorter)
+  frames N                     advance N frames
+  fps N                        frame rate for later run/frames (default 60)
+  realtime on|off              keep run/frames in step with the wall clock (default off)
+  call TARGET.OP [ARG]         run an operation; ARG an int, a float, true/false or "text"
+  press PATH                   click the button at PATH as a player would
+  click TARGET.FIELD           the same for the button a field refers to
+  set TARGET.FIELD VALUE       write a field
+  expect VALUE OP LITERAL      assert; OP is == != < <= > >= contains
+  print VALUE                  print "VALUE = <value>"
+  log clear                    forget the log lines seen so far
+
+  TARGET: a class with exactly one live component (_UIManager), or PATH:Class
+  FIELD:  name, name[3], or a chain name[0]:Class.field
+  VALUE:  store KEY | store-str KEY | field TARGET.FIELD | active TARGET.FIELD |
+          shown TARGET.FIELD | text TARGET.FIELD | timescale | volume | scene | log |
+          time | realtime | url
+
+  Output: FAIL lines for failed expectations, print lines, then "N passed, M failed".
+  Exit status: 0 all passed, 1 an expectation failed, 2 the script could not go on.
+)";
+}
+
+}  // namespace wl
