@@ -6,12 +6,14 @@
 #include <thread>
 
 #include "app/console/Console.h"
+#include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineClasses.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
 #include "game/GameClasses.h"
 #include "app/PlatformServices.h"
+#include "app/diagnostics/ConsoleProbe.h"
 
 namespace wl {
 
@@ -35,6 +37,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {
     engine_->scenes().setSceneDirs(sceneDirs);
     registerEngineClasses();
     registerGameClasses();
+    ConsoleProbe::describe(Registry::global());
     installPlatformServices(*this);
 }
 

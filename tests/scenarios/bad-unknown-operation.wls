@@ -1,0 +1,10 @@
+# A line the script cannot go past: exit 2 and an ERROR line.
+# args: --scene-dir fixtures/scenes
+# exit: 2
+# output: ERROR
+# output: has no operation 'Fly'
+# output: 1 passed, 0 failed
+scene Probe
+expect scene == Probe
+call World:ConsoleProbe.Fly
+expect scene == Unreachable
