@@ -45,6 +45,8 @@ void Engine::step(double realSeconds) {
     time_.realTime += realSeconds;
 
     scenes_->advanceHeldLoad();
+    // Components start before their first physics step as well as before their first update.
+    runPendingStarts();
     fixedAccumulator_ += time_.deltaTime;
     while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime;

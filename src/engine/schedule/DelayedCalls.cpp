@@ -38,6 +38,10 @@ bool DelayedCalls::pending(const Component& target, const std::string& operation
     });
 }
 
+size_t DelayedCalls::count() const {
+    return std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; });
+}
+
 void DelayedCalls::runDue() {
     const uint64_t firstNew = nextSequence_;
     for (;;) {

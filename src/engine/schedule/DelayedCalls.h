@@ -28,7 +28,7 @@ public:
     void cancel(const Component& target);
     void cancel(const Component& target, const std::string& operation);
     bool pending(const Component& target, const std::string& operation) const;
-    size_t count() const { return calls_.size(); }
+    size_t count() const;
 
     // Runs every call that is due, oldest deadline first. Calls scheduled while this runs wait
     // for the next frame even when they are due at once.

@@ -53,6 +53,8 @@ void RoutineScheduler::advance(Entry& entry) {
         if (entry.stopped) break;
         if (current.done()) {
             entry.stack.pop_back();
+            // The awaiting routine's wait ends with its child.
+            if (!entry.stack.empty()) entry.stack.back().promise().wait = {};
             if (entry.stack.empty() && promise.error) {
                 onError_(entry.owner, entry.label, promise.error);
             }

@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneValues.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace wl {
 
@@ -89,11 +90,24 @@ void Button::click() {
         engine().guarded(b.target, b.operation->name, [&] { b.operation->call(*b.target, b.argument); });
 }
 
-std::optional<std::string> Button::pressRefusal() const {
+std::optional<std::string> Button::stateRefusal() const {
     if (!gameObject().activeInHierarchy()) return "it is not shown";
     if (!enabled()) return "the button is switched off";
     if (!interactable || !CanvasGroup::interactableAt(gameObject())) return "it is not interactable";
     if (!CanvasGroup::receivesRaycastsAt(gameObject())) return "a canvas group blocks it";
+    return std::nullopt;
+}
+
+std::optional<std::string> Button::pressRefusal() const {
+    if (auto refusal = stateRefusal()) return refusal;
+    // A player presses what is on top: at the reference layout, the element a press at the
+    // button's centre reaches must be the button or something on it.
+    const UiLayout layout = UiLayout::reference();
+    if (const auto rect = layout.rectOf(gameObject())) {
+        GameObject* hit = UiRaycaster::topmostAt(layout, engine().roots(), rect->center());
+        if (hit && !UiRaycaster::isWithin(*hit, gameObject()))
+            return "another element covers it (" + hit->path() + ")";
+    }
     return std::nullopt;
 }
 

@@ -29,10 +29,20 @@ public:
     static void describe(Registry& registry);
 
     void click();
-    // Why a player could not press it now ("not shown", "not interactable", ...), if so.
+    // Why a player could not press it now ("not shown", "not interactable", covered by another
+    // element at the 1280x720 reference layout, ...), if so.
     std::optional<std::string> pressRefusal() const;
+    // The part of pressRefusal() that does not depend on the layout: shown, switched on,
+    // interactable, reachable through its canvas groups.
+    std::optional<std::string> stateRefusal() const;
+    // Whether a pointer is down on it now (pedals read this).
+    bool held() const { return held_; }
+    void setHeld(bool held) { held_ = held; }
     // Adds a binding of TARGET's registered operation; throws std::invalid_argument.
     void bind(Component& target, const std::string& operation, Value argument = {});
+
+private:
+    bool held_ = false;
 };
 
 }  // namespace wl

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "unit/engine/EngineFixture.h"
+
+namespace wl {
+namespace {
+
+// Records its lifecycle calls and offers a few operations and routines to schedule by name.
+class Recorder : public Component {
+public:
+    static std::vector<std::string>* journal;
+    std::string label = "r";
+    int ticks = 0;
+
+    void note(const std::string& what) { journal->push_back(label + "." + what); }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void start() override { note("start"); }
+    void onDestroy() override { note("destroy"); }
+
+    void Tick() { ++ticks; }
+    void Fail() { throw std::runtime_error("boom"); }
+    void Speak(std::string words) { note(words); }
+
+    Routine Child() {
+        co_await WaitSeconds{0.5};
+        note("child done");
+    }
+    Routine Parent() {
+        note("parent begins");
+        co_await Child();
+        note("parent resumes");
+        co_await NextFrame{};
+        note("parent ends");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await WaitSeconds{0.1};
+            ++ticks;
+        }
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("routine broke");
+    }
+    Routine CatchesChild() {
+        try {
+            co_await Throws();
+        } catch (const std::exception& e) {
+            note(std::string("caught ") + e.what());
+        }
+    }
+};
+std::vector<std::string>* Recorder::journal = nullptr;
+
+struct RuntimeTest : ::testing::Test, test::EngineFixture {
+    RuntimeTest() {
+        Registry::global()
+            .add<Recorder>("TestRecorder")
+            .field("label", &Recorder::label)
+            .field("ticks", &Recorder::ticks)
+            .op("Tick", &Recorder::Tick)
+            .op("Fail", &Recorder::Fail)
+            .op("Speak", &Recorder::Speak)
+            .routine("Parent", &Recorder::Parent);
+        Recorder::journal = &journal;
+        engine->scenes().loadNow("Empty");
+    }
+    // The world goes first: its components write to the journal while they are destroyed.
+    ~RuntimeTest() override { engine.reset(); }
+
+    Recorder& addRecorder(GameObject& object) { return object.addComponent<Recorder>(); }
+
+    GameObject& root(const std::string& name) { return *engine->find(name); }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(RuntimeTest, LifecycleRunsAwakeEnableThenStartBeforeTheFirstUpdate) {
+    GameObject& holder = root("Holder");
+    addRecorder(holder);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable"}));
+    engine->step(1.0 / 60);
+    EXPECT_EQ(journal.back(), "r.start");
+
+    holder.setActive(false);
+    EXPECT_EQ(journal.back(), "r.disable");
+    holder.setActive(true);
+    EXPECT_EQ(journal.back(), "r.enable");
+    engine->step(1.0 / 60);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.start"), 1) << "start runs once";
+}
+
+TEST_F(RuntimeTest, ChildOfAnInactiveParentWakesWhenTheParentIsShown) {
+    GameObject& holder = root("Holder");
+    holder.setActive(false);
+    GameObject& child = holder.addChild("Child");
+    addRecorder(child);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(engine->findActiveByName("Child"), nullptr);
+    holder.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable"}));
+    EXPECT_EQ(engine->findActiveByName("Child"), &child);
+}
+
+TEST_F(RuntimeTest, DelayedCallsRunOnGameTimeInDeadlineOrder) {
+    auto& r = addRecorder(root("Holder"));
+    r.invoke("Tick", 1.0);
+    r.invokeRepeating("Tick", 0.5, 0.5);
+    run(0.99);
+    EXPECT_EQ(r.ticks, 1);
+    run(0.02);
+    EXPECT_EQ(r.ticks, 3);
+    engine->setTimeScale(0);
+    run(5);
+    EXPECT_EQ(r.ticks, 3) << "no game time passes while the time scale is 0";
+    engine->setTimeScale(1);
+    r.cancelInvoke("Tick");
+    run(2);
+    EXPECT_EQ(r.ticks, 3);
+}
+
+TEST_F(RuntimeTest, RealTimeCallsIgnoreTheTimeScale) {
+    auto& r = addRecorder(root("Holder"));
+    engine->setTimeScale(0);
+    r.invoke("Tick", 0.5, Clock::Real);
+    run(0.6);
+    EXPECT_EQ(r.ticks, 1);
+}
+
+TEST_F(RuntimeTest, DelayedCallsGoOnWhileTheObjectIsInactiveAndStopWhenDestroyed) {
+    GameObject& holder = root("Holder");
+    auto& r = addRecorder(holder);
+    r.invokeRepeating("Tick", 0.1, 0.1);
+    holder.setActive(false);
+    run(0.35);
+    EXPECT_EQ(r.ticks, 3);
+    engine->destroyLater(holder);
+    engine->step(1.0 / 60);
+    EXPECT_EQ(engine->delayedCalls().count(), 0u);
+}
+
+TEST_F(RuntimeTest, AWrongNameNamesTheClassAndTheMember) {
+    auto& r = addRecorder(root("Holder"));
+    try {
+        r.invoke("Tock", 1);
+        FAIL() << "expected an error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "TestRecorder has no operation 'Tock'");
+    }
+    EXPECT_THROW(r.invoke("Speak", 1), std::invalid_argument) << "needs an argument";
+}
+
+TEST_F(RuntimeTest, AFailingCallIsLoggedAndTheFrameGoesOn) {
+    auto& r = addRecorder(root("Holder"));
+    r.invoke("Fail", 0);
+    r.invoke("Tick", 0);
+    engine->step(1.0 / 60);
+    EXPECT_EQ(r.ticks, 1);
+    ASSERT_EQ(log.errorCount(), 1u);
+    EXPECT_EQ(log.record().back().text, "TestRecorder.Fail: boom (on Holder)");
+}
+
+TEST_F(RuntimeTest, RoutinesAwaitChildrenAndFramesInOrder) {
+    auto& r = addRecorder(root("Holder"));
+    journal.clear();
+    r.startRoutineByName("Parent");
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.parent begins"}));
+    run(0.5);
+    EXPECT_EQ(journal.back(), "r.parent resumes");
+    engine->step(1.0 / 60);
+    EXPECT_EQ(journal.back(), "r.parent ends");
+    EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+TEST_F(RuntimeTest, AChildFailureReachesTheAwaitingRoutine) {
+    auto& r = addRecorder(root("Holder"));
+    r.startRoutine(r.CatchesChild(), "CatchesChild");
+    run(0.1);
+    EXPECT_EQ(journal.back(), "r.caught routine broke");
+    EXPECT_EQ(log.errorCount(), 0u);
+
+    r.startRoutine(r.Throws(), "Throws");
+    run(0.1);
+    ASSERT_EQ(log.errorCount(), 1u);
+    EXPECT_EQ(log.record().back().text, "TestRecorder.Throws: routine broke (on Holder)");
+}
+
+TEST_F(RuntimeTest, LeavingTheActiveTreeStopsRoutinesButDisablingTheComponentDoesNot) {
+    GameObject& holder = root("Holder");
+    auto& r = addRecorder(holder);
+    r.startRoutine(r.Forever(), "Forever");
+    run(0.35);
+    EXPECT_EQ(r.ticks, 3);
+    r.setEnabled(false);
+    run(0.2);
+    EXPECT_EQ(r.ticks, 5);
+    holder.setActive(false);
+    run(0.5);
+    EXPECT_EQ(r.ticks, 5);
+    EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+TEST_F(RuntimeTest, SingleInstancesAreForgottenWithTheirComponent) {
+    GameObject& holder = root("Holder");
+    auto& r = addRecorder(holder);
+    engine->registerInstance<Recorder>(&r);
+    EXPECT_EQ(engine->instance<Recorder>(), &r);
+    engine->destroyLater(holder);
+    engine->step(1.0 / 60);
+    EXPECT_EQ(engine->instance<Recorder>(), nullptr);
+}
+
+TEST_F(RuntimeTest, PhysicsStepsAreFixedWhateverTheFrameRate) {
+    for (double fps : {30.0, 60.0, 144.0}) {
+        EngineFixture other;
+        other.engine->scenes().loadNow("Empty");
+        GameObject& holder = *other.engine->find("Holder");
+        struct Counter : Component {
+            int steps = 0;
+            void fixedUpdate() override { ++steps; }
+        };
+        auto& counter = holder.addComponent<Counter>();
+        other.engine->setTimeScale(2);
+        other.run(3, fps);
+        EXPECT_EQ(counter.steps, 300) << fps << " fps";
+    }
+}
+
+}  // namespace
+}  // namespace wl
