@@ -13,6 +13,8 @@
 #include "engine/store/SqliteStore.h"
 #include "game/GameClasses.h"
 #include "app/PlatformServices.h"
+#include "app/RaceAutoplay.h"
+#include "platform/PlatformClasses.h"
 #include "app/diagnostics/ConsoleProbe.h"
 
 namespace wl {
@@ -28,17 +30,25 @@ void onInterrupt(int) { interrupted = 1; }
 GameApp::GameApp(Options options) : options_(std::move(options)) {
     openDataDir();
     loadSettings();
+    // Game code finds its persistent data folder (downloaded caches) through the settings.
+    settings_.set("app.data_dir", options_.dataDir.string());
     openStore();
     engine_ = std::make_unique<Engine>(log_, *store_, settings_);
     if (options_.seed) engine_->random().reseed(*options_.seed);
     engine_->provide(&application_);
+    engine_->provide(&input_);
     std::vector<std::filesystem::path> sceneDirs = options_.extraSceneDirs;
     sceneDirs.push_back(options_.assetDir / "scenes");
     engine_->scenes().setSceneDirs(sceneDirs);
     registerEngineClasses();
+    registerPlatformClasses();
     registerGameClasses();
     ConsoleProbe::describe(Registry::global());
     installPlatformServices(*this);
+    if (options_.autoplay) {
+        autoplay_ = std::make_unique<RaceAutoplay>(*this);
+        autoplay_->install();
+    }
 }
 
 GameApp::~GameApp() {
@@ -79,6 +89,8 @@ void GameApp::start() { engine_->scenes().loadNow("Splash"); }
 void GameApp::frame(double realSeconds) {
     engine_->step(realSeconds);
     for (auto& hook : frameHooks_) hook(realSeconds);
+    // Key presses count for the frame they arrived before.
+    input_.endFrame();
 }
 
 int GameApp::runScript(const std::function<void(double)>& step) {
@@ -88,6 +100,7 @@ int GameApp::runScript(const std::function<void(double)>& step) {
 }
 
 int GameApp::runHeadless() {
+    if (autoplay_) return autoplay_->playOneRace();
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     start();

@@ -6,12 +6,14 @@
 
 #include "app/Options.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Settings.h"
 
 namespace wl {
 
 class Console;
+class RaceAutoplay;
 class Engine;
 class PreferenceStore;
 
@@ -29,6 +31,7 @@ public:
     Log& log() { return log_; }
     Settings& settings() { return settings_; }
     Application& application() { return application_; }
+    Input& input() { return input_; }
     Engine& engine() { return *engine_; }
     PreferenceStore& store() { return *store_; }
 
@@ -44,7 +47,8 @@ public:
 
     // Runs the script; STEP advances one frame (the windowed loop also draws in it).
     int runScript(const std::function<void(double)>& step);
-    // Plays without a window in real time until the game quits or the process is interrupted.
+    // Plays without a window in real time until the game quits or the process is interrupted;
+    // with --autoplay, plays one race as fast as it can and prints the result.
     int runHeadless();
 
 private:
@@ -56,9 +60,11 @@ private:
     Log log_;
     Settings settings_;
     Application application_;
+    Input input_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<Engine> engine_;
     std::vector<std::function<void(double)>> frameHooks_;
+    std::unique_ptr<RaceAutoplay> autoplay_;
     std::vector<std::function<void(Console&)>> consoleExtensions_;
 };
 

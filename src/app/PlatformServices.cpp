@@ -2,8 +2,74 @@
 
 #include "app/GameApp.h"
 
+#include <memory>
+
+#include "app/console/Console.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "platform/audio/ClipSynthesizer.h"
+#include "platform/http/HttpClient.h"
+#include "platform/url/UrlOpener.h"
+#include "render/SdlAudioDevice.h"
+
 namespace wl {
 
-void installPlatformServices(GameApp& /*app*/) {}
+namespace {
+
+// Transfers advance only when polled: once a frame, after the world's step.
+void installHttpClient(GameApp& app) {
+    // The frame hook owns the client; the app destroys the engine (and with it every routine
+    // still holding a request) before its hooks.
+    auto client = std::make_shared<HttpClient>();
+    app.engine().provide(client.get());
+    app.addFrameHook([client](double) { client->poll(); });
+}
+
+// Sound: the synthesised clips and the mixer, on the silent device until a window opens a real
+// one (openAudioDevice). The mixer takes the master volume and advances once a frame.
+void installAudio(GameApp& app) {
+    auto audio = std::make_shared<AudioSystem>();
+    ClipSynthesizer(audio->mixer().sampleRate()).fill(audio->clips());
+    app.engine().provide(audio.get());
+    Application& application = app.application();
+    app.addFrameHook([audio, &application](double realSeconds) {
+        audio->frame(realSeconds, application.masterVolume());
+    });
+}
+
+// Web addresses: a browser is started only when a player plays in a window; headless runs and
+// scripts (tests) only record the address. --set url.launch=true|false decides otherwise.
+void installUrlOpener(GameApp& app) {
+    const Options& options = app.options();
+    const bool launch = app.settings().getBool("url.launch", !options.headless && !options.script);
+    auto opener = std::make_shared<UrlOpener>(app.log(), launch);
+    app.engine().provide(opener.get());
+    app.addFrameHook([opener](double) { opener->reap(); });
+    app.addConsoleExtension([opener](Console& console) {
+        console.addValue("url", [opener] { return Value(opener->lastRequested()); });
+    });
+}
+
+}  // namespace
+
+void openAudioDevice(GameApp& app) {
+    AudioSystem* audio = app.engine().service<AudioSystem>();
+    if (!audio) return;
+    std::string error;
+    auto device = SdlAudioDevice::open(audio->mixer().sampleRate(), error);
+    if (!device) {
+        app.log().info("audio: " + error + "; playing silently");
+        return;
+    }
+    app.log().info("audio: " + device->describe());
+    audio->setDevice(std::move(device));
+}
+
+void installPlatformServices(GameApp& app) {
+    installHttpClient(app);
+    installAudio(app);
+    installUrlOpener(app);
+}
 
 }  // namespace wl

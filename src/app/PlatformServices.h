@@ -8,4 +8,8 @@ class GameApp;
 // once a frame, and adds their console values.
 void installPlatformServices(GameApp& app);
 
+// Puts sound on the sound card (windowed runs); without one, says so in one info line and
+// stays on the silent device.
+void openAudioDevice(GameApp& app);
+
 }  // namespace wl

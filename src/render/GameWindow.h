@@ -1,25 +1,43 @@
 #pragma once
 
+#include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
 namespace wl {
 
 class Engine;
+class Log;
 
-// The desktop window with its OpenGL 3.3 context.
+// The desktop window with its OpenGL 3.3 context: turns mouse, touch and key events into UI
+// presses and key state, and draws the engine's world and UI.
 class GameWindow {
 public:
+    struct Config {
+        int width = 1280;
+        int height = 720;
+        std::filesystem::path fontFile;
+        bool vsync = true;
+    };
+
     // Null, with ERROR set, when no window can be opened (no display, no OpenGL 3.3).
-    static std::unique_ptr<GameWindow> open(int width, int height, std::string& error);
+    static std::unique_ptr<GameWindow> open(const Config& config, Log& log, std::string& error);
     ~GameWindow();
 
     // Handles pending window and input events; false once the window was closed.
     bool pollEvents(Engine& engine);
+    // Draws a frame and shows it; with SCREENSHOT, first writes it to that PNG (false and
+    // ERROR set when that fails).
     void draw(Engine& engine);
+    bool drawAndCapture(Engine& engine, const std::filesystem::path& screenshot,
+                        std::string& error);
+    // Clears the window and shows it, drawing nothing (a yardstick for benchmarks).
+    void drawEmpty();
+    glm::ivec2 drawableSize() const;
 
 private:
-    GameWindow() = default;
+    GameWindow();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

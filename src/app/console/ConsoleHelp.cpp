@@ -26,6 +26,8 @@ std::string consoleHelp() {
   VALUE:  store KEY | store-str KEY | field TARGET.FIELD | active TARGET.FIELD |
           shown TARGET.FIELD | text TARGET.FIELD | timescale | volume | scene | log |
           time | realtime | url
+          (volume: the master volume, 0 to 1; url: the last address the URL opener was
+          asked to open, "" if none; headless runs and scripts never start a browser)
 
   Output: FAIL lines for failed expectations, print lines, then "N passed, M failed".
   Exit status: 0 all passed, 1 an expectation failed, 2 the script could not go on.

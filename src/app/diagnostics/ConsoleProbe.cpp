@@ -6,7 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/url/UrlOpener.h"
 
 namespace wl {
 
@@ -37,6 +39,10 @@ void ConsoleProbe::describe(Registry& registry) {
         .op("HoldSwitch", &ConsoleProbe::HoldSwitch)
         .op("AllowActivation", &ConsoleProbe::AllowActivation)
         .op("KeepAcrossSwitches", &ConsoleProbe::KeepAcrossSwitches)
+        .op("ShowWatched", &ConsoleProbe::ShowWatched)
+        .op("HideWatched", &ConsoleProbe::HideWatched)
+        .op("OpenUrl", &ConsoleProbe::OpenUrl)
+        .op("SetMasterVolume", &ConsoleProbe::SetMasterVolume)
         .routine("CountSteps", &ConsoleProbe::CountSteps);
 }
 
@@ -87,6 +93,23 @@ Routine ConsoleProbe::CountSteps() {
         co_await WaitSeconds{routineStep};
         ++routineSteps;
     }
+}
+
+void ConsoleProbe::setWatchedActive(bool active) {
+    if (!watch) throw std::invalid_argument("watch refers to no object");
+    watch->setActive(active);
+}
+
+void ConsoleProbe::OpenUrl(std::string address) {
+    UrlOpener* opener = engine().service<UrlOpener>();
+    if (!opener) throw std::runtime_error("no URL opener in this run");
+    opener->open(address);
+}
+
+void ConsoleProbe::SetMasterVolume(float volume) {
+    Application* application = engine().service<Application>();
+    if (!application) throw std::runtime_error("no application in this run");
+    application->setMasterVolume(volume);
 }
 
 }  // namespace wl

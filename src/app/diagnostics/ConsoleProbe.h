@@ -54,9 +54,18 @@ public:
     void HoldSwitch(std::string scene);
     void AllowActivation();
     void KeepAcrossSwitches();
+    // Shows or hides the watched object (as a screen shows a panel).
+    void ShowWatched() { setWatchedActive(true); }
+    void HideWatched() { setWatchedActive(false); }
+    // Asks the URL opener to open ADDRESS, as a menu button would.
+    void OpenUrl(std::string address);
+    // The master volume, as the game sets it.
+    void SetMasterVolume(float volume);
     Routine CountSteps();
 
 private:
+    void setWatchedActive(bool active);
+
     std::shared_ptr<AsyncSceneLoad> load_;
 };
 

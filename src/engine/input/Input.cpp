@@ -28,14 +28,18 @@ void Input::keyDown(Key key) {
     releaseAfterFrame_[index(key)] = false;
 }
 
-void Input::keyUp(Key key) { held_[index(key)] = false; }
+void Input::keyUp(Key key) {
+    held_[index(key)] = false;
+}
 
 void Input::tap(Key key) {
     keyDown(key);
     releaseAfterFrame_[index(key)] = true;
 }
 
-void Input::releaseAll() { held_.fill(false); }
+void Input::releaseAll() {
+    held_.fill(false);
+}
 
 void Input::endFrame() {
     pressed_.fill(false);

@@ -30,7 +30,7 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-    wait = {RoutineWait::Kind::Condition, 0, 0, 0, std::move(w.condition)};
+    wait = {RoutineWait::Kind::Condition, 0, 0, 0, [w] { return w(); }};
     return {};
 }
 

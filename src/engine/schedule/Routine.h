@@ -1,6 +1,9 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -25,8 +28,33 @@ struct WaitRealSeconds {
     double seconds;
 };
 struct NextFrame {};
-struct WaitUntil {
-    std::function<bool()> condition;
+// Waits until CONDITION returns true; it is asked once a frame. The condition may capture
+// references, raw pointers and plain values only: GCC 12 destroys temporaries of a co_await
+// expression twice, which is harmless only for trivially destructible objects, so this awaitable
+// is one and refuses captures that are not (keep shared owners in a named local and capture a
+// pointer to it).
+class WaitUntil {
+public:
+    template <class Condition>
+        requires std::is_invocable_r_v<bool, const Condition&>
+    WaitUntil(Condition condition) {  // NOLINT: implicit, so that co_await WaitUntil{...} reads well
+        static_assert(std::is_trivially_copyable_v<Condition> &&
+                          std::is_trivially_destructible_v<Condition>,
+                      "capture references, raw pointers or plain values only");
+        static_assert(sizeof(Condition) <= sizeof(storage_) &&
+                          alignof(Condition) <= alignof(std::max_align_t),
+                      "capture fewer values");
+        std::memcpy(storage_, &condition, sizeof(Condition));
+        ask_ = [](const void* stored) {
+            return static_cast<bool>((*static_cast<const Condition*>(stored))());
+        };
+    }
+
+    bool operator()() const { return ask_(storage_); }
+
+private:
+    alignas(std::max_align_t) unsigned char storage_[64];
+    bool (*ask_)(const void*);
 };
 
 // A resumable routine: a C++20 coroutine that the engine resumes once its wait is over.

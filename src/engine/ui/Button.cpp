@@ -34,15 +34,17 @@ void loadBindings(Component& component, const nlohmann::json& list, FieldLoadCon
             const ClassInfo* info = Registry::global().find(spec.value("class", std::string()));
             receiver = info ? target->getComponent(*info) : nullptr;
             if (!receiver) {
-                context.fail("the target has no component '" + spec.value("class", std::string()) + "'",
-                             at + "/class");
+                context.fail(
+                    "the target has no component '" + spec.value("class", std::string()) + "'",
+                    at + "/class");
                 continue;
             }
         } else {
             for (Component* c : target->components())
                 if (c->classInfo() && c->classInfo()->operation(op)) receiver = c;
             if (!receiver) {
-                context.fail("no component of the target has an operation '" + op + "'", at + "/op");
+                context.fail("no component of the target has an operation '" + op + "'",
+                             at + "/op");
                 continue;
             }
         }
@@ -87,13 +89,15 @@ void Button::click() {
     // Copied: a binding may change the list (or switch scenes at the end of the frame).
     const std::vector<ClickBinding> bindings = onClick;
     for (const ClickBinding& b : bindings)
-        engine().guarded(b.target, b.operation->name, [&] { b.operation->call(*b.target, b.argument); });
+        engine().guarded(b.target, b.operation->name,
+                         [&] { b.operation->call(*b.target, b.argument); });
 }
 
 std::optional<std::string> Button::stateRefusal() const {
     if (!gameObject().activeInHierarchy()) return "it is not shown";
     if (!enabled()) return "the button is switched off";
-    if (!interactable || !CanvasGroup::interactableAt(gameObject())) return "it is not interactable";
+    if (!interactable || !CanvasGroup::interactableAt(gameObject()))
+        return "it is not interactable";
     if (!CanvasGroup::receivesRaycastsAt(gameObject())) return "a canvas group blocks it";
     return std::nullopt;
 }

@@ -20,9 +20,13 @@ FieldInfo fillMethodField() {
     };
     f.set = [](Component& c, size_t, const Value& v) {
         const std::string method = detail::FieldTraits<std::string>::fromValue(v);
-        if (method == "horizontal") static_cast<Image&>(c).fillMethod = Image::FillMethod::Horizontal;
-        else if (method == "vertical") static_cast<Image&>(c).fillMethod = Image::FillMethod::Vertical;
-        else throw std::invalid_argument("expected \"horizontal\" or \"vertical\", got \"" + method + "\"");
+        if (method == "horizontal")
+            static_cast<Image&>(c).fillMethod = Image::FillMethod::Horizontal;
+        else if (method == "vertical")
+            static_cast<Image&>(c).fillMethod = Image::FillMethod::Vertical;
+        else
+            throw std::invalid_argument("expected \"horizontal\" or \"vertical\", got \"" + method +
+                                        "\"");
     };
     return f;
 }
@@ -38,6 +42,8 @@ void Image::describe(Registry& registry) {
         .field("preserveAspect", &Image::preserveAspect);
 }
 
-float Image::clampedFill() const { return std::clamp(fillAmount, 0.0f, 1.0f); }
+float Image::clampedFill() const {
+    return std::clamp(fillAmount, 0.0f, 1.0f);
+}
 
 }  // namespace wl

@@ -37,7 +37,9 @@ void Slider::setNormalizedValue(float normalized) {
     value = clampedValue();
 }
 
-void Slider::lateUpdate() { updateVisuals(); }
+void Slider::lateUpdate() {
+    updateVisuals();
+}
 
 void Slider::updateVisuals() {
     const float n = normalizedValue();
@@ -47,7 +49,8 @@ void Slider::updateVisuals() {
             rect->anchorMax.x = n;
         }
     if (handleRect)
-        if (auto* rect = handleRect->getComponent<RectTransform>()) rect->anchorMin.x = rect->anchorMax.x = n;
+        if (auto* rect = handleRect->getComponent<RectTransform>())
+            rect->anchorMin.x = rect->anchorMax.x = n;
 }
 
 }  // namespace wl

@@ -14,7 +14,9 @@ namespace {
 constexpr int kBuiltInSize = 64;
 
 // Coverage 0..1 of a pixel at (x, y) in [-1, 1]^2, from a signed distance D in pixels.
-float coverage(float distancePixels) { return std::clamp(0.5f - distancePixels, 0.0f, 1.0f); }
+float coverage(float distancePixels) {
+    return std::clamp(0.5f - distancePixels, 0.0f, 1.0f);
+}
 
 using Shape = std::function<float(float x, float y)>;  // alpha at a point in [-1, 1]^2
 

@@ -33,8 +33,8 @@ TextAlignment TextAlignment::parse(const std::string& name) {
             if (name == std::string(kVertical[v]) + "-" + kHorizontal[h])
                 return {Horizontal(h), Vertical(v)};
     }
-    throw std::invalid_argument("expected an alignment like \"middle-center\" or \"upper-left\", got \"" +
-                                name + "\"");
+    throw std::invalid_argument(
+        "expected an alignment like \"middle-center\" or \"upper-left\", got \"" + name + "\"");
 }
 
 std::string TextAlignment::name() const {

@@ -25,7 +25,8 @@ UiLayout::Frame UiLayout::place(const GameObject& object, const Frame& parent) {
     const glm::vec2 anchorLow = p.min + p.size * rt->anchorMin;
     const glm::vec2 anchorHigh = p.min + p.size * rt->anchorMax;
     const glm::vec2 size = (anchorHigh - anchorLow) + rt->sizeDelta;
-    const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
+    const glm::vec2 pivotAt =
+        anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
 
     Frame frame;
     frame.isUi = true;

@@ -10,7 +10,8 @@ bool UiRaycaster::isRaycastTarget(const GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     bool catches = false;
     for (Component* c : object.components())
-        if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->enabled() && graphic->raycastTarget)
+        if (auto* graphic = dynamic_cast<Graphic*>(c);
+            graphic && graphic->enabled() && graphic->raycastTarget)
             catches = true;
     return catches && CanvasGroup::receivesRaycastsAt(object);
 }

@@ -50,6 +50,12 @@ public:
         co_await NextFrame{};
         throw std::runtime_error("routine broke");
     }
+    // Captures more than fit in a small function buffer, inside the co_await expression itself.
+    Routine WaitsForTicks(const int* a, const int* b, const int* c) {
+        const int threshold = 3;
+        co_await WaitUntil{[a, b, c, &threshold, this] { return *a + *b + *c + ticks >= threshold; }};
+        note("condition met");
+    }
     Routine CatchesChild() {
         try {
             co_await Throws();
@@ -179,6 +185,17 @@ TEST_F(RuntimeTest, RoutinesAwaitChildrenAndFramesInOrder) {
     engine->step(1.0 / 60);
     EXPECT_EQ(journal.back(), "r.parent ends");
     EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+TEST_F(RuntimeTest, AConditionIsAskedEveryFrameUntilItHolds) {
+    auto& r = addRecorder(root("Holder"));
+    const int zero = 0, one = 1;
+    r.startRoutine(r.WaitsForTicks(&zero, &one, &zero), "WaitsForTicks");
+    run(0.5);
+    EXPECT_NE(journal.back(), "r.condition met");
+    r.ticks = 2;
+    engine->step(1.0 / 60);
+    EXPECT_EQ(journal.back(), "r.condition met");
 }
 
 TEST_F(RuntimeTest, AChildFailureReachesTheAwaitingRoutine) {

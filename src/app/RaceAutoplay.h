@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace wl {
+
+class Engine;
+class GameApp;
+class VehicleController;
+
+// --autoplay: seats the built-in driver (AutoDriver) in the player's boat whenever the race
+// scene is running, and in a headless run plays one race through as fast as it can, prints the
+// result and ends.
+class RaceAutoplay {
+public:
+    explicit RaceAutoplay(GameApp& app) : app_(app) {}
+
+    // Adds the frame hook that seats the driver.
+    void install();
+    // Loads the race, plays it to the finish and prints "race finished: won in 12.34 s" (or
+    // lost); 0 when the race finished, 1 when it did not within the time limit.
+    int playOneRace();
+
+    // The player's boat of the running race: the boat tagged "Player", else the active vehicle
+    // controller that is not an AI boat.
+    static VehicleController* playerBoat(Engine& engine);
+
+private:
+    void seatDriver();
+    void dismissPrompt();
+    std::string resultLine() const;
+
+    GameApp& app_;
+    bool finishSeen_ = false;
+};
+
+}  // namespace wl

@@ -1,0 +1,349 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneValues.h"
+
+namespace wl {
+
+namespace {
+
+constexpr const char* kAnyState = "*";
+
+Animator& animatorOf(Component& c) { return static_cast<Animator&>(c); }
+
+glm::vec3 readVec3(const nlohmann::json& json) {
+    return std::get<glm::vec3>(sceneValue(json, ValueType::Vec3, nullptr));
+}
+
+// "states": [{"name": N, "position": [x,y,z], "rotation": [...], "scale": [...],
+//             "active": B, "duration": S, "ease": "linear"|"smooth"} or "N", ...]
+void loadStates(Component& component, const nlohmann::json& list, FieldLoadContext& context) {
+    Animator& animator = animatorOf(component);
+    if (!list.is_array()) return context.fail("expected an array of states");
+    animator.states.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& spec = list[i];
+        const std::string at = "/" + std::to_string(i);
+        AnimatorState state;
+        if (spec.is_string()) {
+            state.name = spec.get<std::string>();
+        } else if (spec.is_object() && spec.contains("name") && spec["name"].is_string()) {
+            bool ok = true;
+            for (const auto& [key, value] : spec.items()) {
+                try {
+                    if (key == "name") state.name = value.get<std::string>();
+                    else if (key == "position") state.position = readVec3(value);
+                    else if (key == "rotation") state.rotation = readVec3(value);
+                    else if (key == "scale") state.scale = readVec3(value);
+                    else if (key == "active") {
+                        if (!value.is_boolean()) throw std::invalid_argument("expected true or false");
+                        state.active = value.get<bool>();
+                    } else if (key == "duration") {
+                        if (!value.is_number() || value.get<double>() < 0)
+                            throw std::invalid_argument("expected a number of seconds >= 0");
+                        state.duration = value.get<float>();
+                    } else if (key == "ease") {
+                        const std::string ease = value.is_string() ? value.get<std::string>() : "";
+                        if (ease != "linear" && ease != "smooth")
+                            throw std::invalid_argument("expected \"linear\" or \"smooth\"");
+                        state.smooth = ease == "smooth";
+                    } else {
+                        throw std::invalid_argument(
+                            "unknown key (a state has name, position, rotation, scale, active, "
+                            "duration, ease)");
+                    }
+                } catch (const std::exception& e) {
+                    context.fail(e.what(), at + "/" + pointerSegment(key));
+                    ok = false;
+                }
+            }
+            if (!ok) continue;
+        } else {
+            context.fail("expected a state name or {\"name\": NAME, ...}", at);
+            continue;
+        }
+        if (state.name.empty() || state.name == kAnyState) {
+            context.fail("a state needs a name other than \"\" and \"*\"", at);
+            continue;
+        }
+        const bool duplicate = std::any_of(animator.states.begin(), animator.states.end(),
+                                           [&](const AnimatorState& s) { return s.name == state.name; });
+        if (duplicate) {
+            context.fail("a second state named '" + state.name + "'", at);
+            continue;
+        }
+        animator.states.push_back(std::move(state));
+    }
+}
+
+// "transitions": [{"from": STATE|"*", "to": STATE, "trigger": NAME, "when": {NAME: B, ...},
+//                  "afterMotion": B}, ...]
+// Scene fields load in key order, so "states" is already there to check the names against.
+void loadTransitions(Component& component, const nlohmann::json& list, FieldLoadContext& context) {
+    Animator& animator = animatorOf(component);
+    if (!list.is_array()) return context.fail("expected an array of transitions");
+    auto isState = [&](const std::string& name) {
+        return std::any_of(animator.states.begin(), animator.states.end(),
+                           [&](const AnimatorState& s) { return s.name == name; });
+    };
+    animator.transitions.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& spec = list[i];
+        const std::string at = "/" + std::to_string(i);
+        if (!spec.is_object() || !spec.contains("from") || !spec["from"].is_string() ||
+            !spec.contains("to") || !spec["to"].is_string()) {
+            context.fail("expected {\"from\": STATE or \"*\", \"to\": STATE, ...}", at);
+            continue;
+        }
+        AnimatorTransition t;
+        bool ok = true;
+        for (const auto& [key, value] : spec.items()) {
+            const std::string where = at + "/" + key;
+            if (key == "from") {
+                t.from = value.get<std::string>();
+                if (t.from != kAnyState && !isState(t.from)) {
+                    context.fail("no state named '" + t.from + "'", where);
+                    ok = false;
+                }
+            } else if (key == "to") {
+                t.to = value.get<std::string>();
+                if (!isState(t.to)) {
+                    context.fail("no state named '" + t.to + "'", where);
+                    ok = false;
+                }
+            } else if (key == "trigger") {
+                if (!value.is_string() || value.get<std::string>().empty()) {
+                    context.fail("expected a trigger name", where);
+                    ok = false;
+                } else {
+                    t.trigger = value.get<std::string>();
+                }
+            } else if (key == "when") {
+                if (!value.is_object()) {
+                    context.fail("expected {\"BoolName\": true or false, ...}", where);
+                    ok = false;
+                    continue;
+                }
+                for (const auto& [name, wanted] : value.items()) {
+                    if (!wanted.is_boolean()) {
+                        context.fail("expected true or false", where + "/" + name);
+                        ok = false;
+                    } else {
+                        t.bools[name] = wanted.get<bool>();
+                    }
+                }
+            } else if (key == "afterMotion") {
+                if (!value.is_boolean()) {
+                    context.fail("expected true or false", where);
+                    ok = false;
+                } else {
+                    t.afterMotion = value.get<bool>();
+                }
+            } else {
+                context.fail("unknown key (a transition has from, to, trigger, when, afterMotion)",
+                             where);
+                ok = false;
+            }
+        }
+        if (ok) animator.transitions.push_back(std::move(t));
+    }
+}
+
+std::string describeTransition(const AnimatorTransition& t) {
+    std::string text = t.from + " -> " + t.to;
+    std::string conditions = t.trigger;
+    for (const auto& [name, value] : t.bools)
+        conditions += (conditions.empty() ? "" : ", ") + name + (value ? "" : "=false");
+    if (t.afterMotion || (t.trigger.empty() && t.bools.empty()))
+        conditions += std::string(conditions.empty() ? "" : ", ") + "after motion";
+    return text + " (" + conditions + ")";
+}
+
+FieldInfo readOnly(std::string name, ValueType type) {
+    FieldInfo f;
+    f.name = name;
+    f.type = type;
+    f.set = [name](Component&, size_t, const Value&) {
+        throw std::invalid_argument(name + " is read-only");
+    };
+    return f;
+}
+
+}  // namespace
+
+void Animator::describe(Registry& registry) {
+    FieldInfo statesField = readOnly("states", ValueType::String);
+    statesField.isArray = true;
+    statesField.size = [](Component& c) { return animatorOf(c).states.size(); };
+    statesField.resize = [](Component&, size_t) {
+        throw std::invalid_argument("states is read-only");
+    };
+    statesField.get = [](Component& c, size_t i) {
+        const auto& states = animatorOf(c).states;
+        if (i >= states.size()) throw std::out_of_range("no state " + std::to_string(i));
+        return Value(states[i].name);
+    };
+    statesField.load = loadStates;
+
+    FieldInfo transitionsField = readOnly("transitions", ValueType::String);
+    transitionsField.isArray = true;
+    transitionsField.size = [](Component& c) { return animatorOf(c).transitions.size(); };
+    transitionsField.resize = [](Component&, size_t) {
+        throw std::invalid_argument("transitions is read-only");
+    };
+    transitionsField.get = [](Component& c, size_t i) {
+        const auto& transitions = animatorOf(c).transitions;
+        if (i >= transitions.size()) throw std::out_of_range("no transition " + std::to_string(i));
+        return Value(describeTransition(transitions[i]));
+    };
+    transitionsField.load = loadTransitions;
+
+    FieldInfo current = readOnly("currentState", ValueType::String);
+    current.get = [](Component& c, size_t) { return Value(animatorOf(c).currentState()); };
+    FieldInfo time = readOnly("stateTime", ValueType::Float);
+    time.get = [](Component& c, size_t) { return Value(animatorOf(c).stateTime()); };
+
+    registry.add<Animator>("Animator")
+        .customField(std::move(statesField))
+        .customField(std::move(transitionsField))
+        .customField(std::move(current))
+        .customField(std::move(time))
+        .field("speed", &Animator::speed)
+        .op("SetTrigger", &Animator::SetTrigger)
+        .op("ResetTrigger", &Animator::ResetTrigger)
+        .op("SetBoolTrue", &Animator::SetBoolTrue)
+        .op("SetBoolFalse", &Animator::SetBoolFalse)
+        .op("Play", &Animator::Play);
+}
+
+const AnimatorState* Animator::findState(const std::string& name) const {
+    for (const AnimatorState& s : states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+bool Animator::knowsTrigger(const std::string& name) const {
+    return std::any_of(transitions.begin(), transitions.end(),
+                       [&](const AnimatorTransition& t) { return t.trigger == name; });
+}
+
+bool Animator::knowsBool(const std::string& name) const {
+    return std::any_of(transitions.begin(), transitions.end(),
+                       [&](const AnimatorTransition& t) { return t.bools.count(name) > 0; });
+}
+
+void Animator::reportUnknown(const char* operation, const char* kind,
+                             const std::string& name) const {
+    engine().log().error(std::string("Animator.") + operation + ": no " + kind + " named '" +
+                         name + "' (on " + gameObject().path() + ")");
+}
+
+void Animator::SetTrigger(std::string name) {
+    if (!knowsTrigger(name)) return reportUnknown("SetTrigger", "trigger", name);
+    triggers_[name] = true;
+}
+
+void Animator::ResetTrigger(std::string name) {
+    if (!knowsTrigger(name)) return reportUnknown("ResetTrigger", "trigger", name);
+    triggers_.erase(name);
+}
+
+void Animator::SetBoolTrue(std::string name) { setBool(name, true); }
+
+void Animator::SetBoolFalse(std::string name) { setBool(name, false); }
+
+void Animator::setBool(const std::string& name, bool value) {
+    if (!knowsBool(name)) return reportUnknown(value ? "SetBoolTrue" : "SetBoolFalse", "bool", name);
+    bools_[name] = value;
+}
+
+bool Animator::getBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+bool Animator::isTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
+
+void Animator::Play(std::string state) {
+    const AnimatorState* found = findState(state);
+    if (!found) {
+        engine().log().error("Animator.Play: no state named '" + state + "' (on " +
+                             gameObject().path() + ")");
+        return;
+    }
+    enter(*found);
+}
+
+bool Animator::motionFinished() const {
+    const AnimatorState* state = findState(current_);
+    return !state || elapsed_ >= state->duration;
+}
+
+void Animator::onEnable() {
+    bools_.clear();
+    triggers_.clear();
+    current_.clear();
+    if (!states.empty()) enter(states.front());
+}
+
+void Animator::lateUpdate() { advance(static_cast<float>(engine().time().deltaTime)); }
+
+bool Animator::ready(const AnimatorTransition& t) const {
+    if (t.from == kAnyState) {
+        if (t.to == current_) return false;
+    } else if (t.from != current_) {
+        return false;
+    }
+    if (!t.trigger.empty() && !isTriggerSet(t.trigger)) return false;
+    for (const auto& [name, wanted] : t.bools)
+        if (getBool(name) != wanted) return false;
+    const bool unconditional = t.trigger.empty() && t.bools.empty();
+    if ((t.afterMotion || unconditional) && !motionFinished()) return false;
+    return true;
+}
+
+void Animator::advance(float dt) {
+    if (states.empty()) return;
+    if (current_.empty()) enter(states.front());
+    for (const AnimatorTransition& t : transitions) {
+        if (!ready(t)) continue;
+        if (!t.trigger.empty()) triggers_.erase(t.trigger);
+        enter(*findState(t.to));
+        if (!gameObject().activeSelf()) return;
+        break;
+    }
+    elapsed_ += std::max(0.0f, dt) * std::max(0.0f, speed);
+    applyMotion();
+}
+
+void Animator::enter(const AnimatorState& state) {
+    current_ = state.name;
+    elapsed_ = 0;
+    fromPosition_ = gameObject().transform.position;
+    fromRotation_ = gameObject().transform.rotation;
+    fromScale_ = gameObject().transform.scale;
+    if (state.duration <= 0) applyMotion();
+    if (state.active) gameObject().setActive(*state.active);
+}
+
+void Animator::applyMotion() {
+    const AnimatorState* state = findState(current_);
+    if (!state) return;
+    float t = state->duration > 0 ? std::min(1.0f, elapsed_ / state->duration) : 1.0f;
+    if (state->smooth) t = t * t * (3 - 2 * t);
+    Transform& transform = gameObject().transform;
+    auto mix = [t](const glm::vec3& a, const glm::vec3& b) { return a + (b - a) * t; };
+    if (state->position) transform.position = mix(fromPosition_, *state->position);
+    if (state->rotation) transform.rotation = mix(fromRotation_, *state->rotation);
+    if (state->scale) transform.scale = mix(fromScale_, *state->scale);
+}
+
+}  // namespace wl

@@ -1,0 +1,65 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+
+namespace wl {
+
+void Camera::describe(Registry& registry) {
+    registry.add<Camera>("Camera")
+        .field("depth", &Camera::depth)
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("clearColor", &Camera::clearColor)
+        .field("clearSky", &Camera::clearSky);
+}
+
+glm::vec3 Camera::position() const {
+    return gameObject().worldPosition();
+}
+
+glm::vec3 Camera::forward() const {
+    return glm::normalize(glm::vec3(gameObject().worldMatrix() * glm::vec4(0, 0, 1, 0)));
+}
+
+glm::vec3 Camera::up() const {
+    return glm::normalize(glm::vec3(gameObject().worldMatrix() * glm::vec4(0, 1, 0, 0)));
+}
+
+// Left-handed view space (+z into the screen), so that +x stays on the right for a camera
+// looking along +z.
+glm::mat4 Camera::viewMatrix() const {
+    const glm::vec3 eye = position();
+    return glm::lookAtLH(eye, eye + forward(), up());
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const {
+    const float nearPlane = std::max(nearClipPlane, 1e-3f);
+    const float farPlane = std::max(farClipPlane, nearPlane + 1e-3f);
+    if (orthographic) {
+        const float h = std::max(orthographicSize, 1e-4f);
+        return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
+    }
+    const float fov = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f));
+    return glm::perspectiveLH_NO(fov, aspect, nearPlane, farPlane);
+}
+
+Camera* Camera::current(const Engine& engine) {
+    Camera* best = nullptr;
+    engine.forEachLiveObject([&](GameObject& o) {
+        for (Component* c : o.components())
+            if (auto* camera = dynamic_cast<Camera*>(c);
+                camera && camera->isActiveAndEnabled() && (!best || camera->depth > best->depth))
+                best = camera;
+    });
+    return best;
+}
+
+}  // namespace wl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "engine/object/Component.h"
+#include "engine/registry/ClassInfo.h"
+#include "engine/registry/FieldTraits.h"
+
+namespace wl {
+
+// A two-component field (anchors, pivots, UI positions and sizes). The registry has no
+// two-component value, so the console sees it as a vector with z = 0; scene files write [x, y]
+// (or [x, y, z], z ignored).
+template <class C>
+FieldInfo vec2Field(std::string name, glm::vec2 C::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = ValueType::Vec3;
+    f.get = [member](Component& c, size_t) {
+        const glm::vec2 v = static_cast<C&>(c).*member;
+        return Value(glm::vec3(v.x, v.y, 0.0f));
+    };
+    f.set = [member](Component& c, size_t, const Value& v) {
+        const glm::vec3 p = detail::FieldTraits<glm::vec3>::fromValue(v);
+        static_cast<C&>(c).*member = glm::vec2(p.x, p.y);
+    };
+    f.load = [member](Component& c, const nlohmann::json& json, FieldLoadContext& context) {
+        if (!json.is_array() || json.size() < 2 || json.size() > 3)
+            return context.fail("expected [x, y]");
+        for (const auto& item : json)
+            if (!item.is_number()) return context.fail("expected [x, y]");
+        static_cast<C&>(c).*member = glm::vec2(json[0].get<float>(), json[1].get<float>());
+    };
+    return f;
+}
+
+}  // namespace wl

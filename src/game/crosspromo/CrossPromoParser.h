@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string_view>
+
+#include "game/crosspromo/AppItem.h"
+#include "game/crosspromo/CrossPromoDescriptor.h"
+
+namespace wl {
+
+class Log;
+
+// Reads descriptor text into a CrossPromoDescriptor. The text comes from a web server or from a
+// file on the device, so anything else than a descriptor (too big, not JSON, nested absurdly
+// deep, values of the wrong type) is refused as a parse error instead of being half-read.
+class CrossPromoParser {
+public:
+    static constexpr std::size_t kDefaultMaxBytes = 1024 * 1024;
+    // A descriptor is three levels deep; anything far deeper is not one.
+    static constexpr int kMaxDepth = 16;
+    static constexpr const char* kAppsListKey = "AppsList";
+    static constexpr const char* kAndroidSuffix = "-Android";
+    static constexpr const char* kIosSuffix = "-iOS";
+
+    // The descriptor, or none after writing "SelfCrossPromo: Json parse error" to LOG.
+    static std::optional<CrossPromoDescriptor> parseResponse(
+        std::string_view json, Log& log, std::size_t maxBytes = kDefaultMaxBytes);
+    // One element of the apps list; a missing key reads as "". Throws std::invalid_argument when
+    // NODE is not an object or one of its keys is not a string.
+    static AppItem parseItem(const nlohmann::json& node);
+};
+
+}  // namespace wl

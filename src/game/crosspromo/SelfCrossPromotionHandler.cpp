@@ -1,0 +1,18 @@
+#include "game/crosspromo/SelfCrossPromotionHandler.h"
+
+#include "engine/registry/Registry.h"
+#include "game/crosspromo/SelfCrossPromoUtils.h"
+
+namespace wl {
+
+void SelfCrossPromotionHandler::describe(Registry& registry) {
+    auto builder = registry.add<SelfCrossPromotionHandler>("SelfCrossPromotionHandler");
+    describePanel(builder);
+}
+
+std::unique_ptr<CrossPromoUtils> SelfCrossPromotionHandler::makeUtils(
+    std::filesystem::path dataDir) const {
+    return std::make_unique<SelfCrossPromoUtils>(std::move(dataDir));
+}
+
+}  // namespace wl

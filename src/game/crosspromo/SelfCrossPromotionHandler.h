@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/crosspromo/CrossPromotionHandler.h"
+
+namespace wl {
+
+class Registry;
+
+// The in-screen cross-promotion panel: an app's icon and a play button, shown with the screen
+// that holds it.
+class SelfCrossPromotionHandler : public CrossPromotionHandler {
+public:
+    static constexpr const char* kDescriptorUrlSetting = "crosspromo.self.url";
+    // Class-wide: whether a panel of this class started a descriptor fetch in this run.
+    static inline bool _updatesChecked = false;
+
+    static void describe(Registry& registry);
+
+protected:
+    std::unique_ptr<CrossPromoUtils> makeUtils(std::filesystem::path dataDir) const override;
+    const char* descriptorUrlSetting() const override { return kDescriptorUrlSetting; }
+    bool& updatesChecked() const override { return _updatesChecked; }
+};
+
+}  // namespace wl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace wl {
+
+class PreferenceStore;
+namespace profile {
+struct AchievementCounter;
+}
+
+// One step of an achievement: while its completion flag is 0 the counter rises by 1; when it
+// reaches the target exactly, the achievement is reported with its amount as the increment,
+// the amount is paid into cash and the flag becomes 1. Cash and flag never depend on the
+// report getting through.
+class AchievementCheck {
+public:
+    using Report = std::function<void(std::string_view achievement, int increment)>;
+
+    // True when this step completed the achievement.
+    static bool run(PreferenceStore& store, const profile::AchievementCounter& counter,
+                    const Report& report);
+    // The counter of the achievement named ACHIEVEMENT; throws std::invalid_argument.
+    static const profile::AchievementCounter& named(std::string_view achievement);
+};
+
+}  // namespace wl

@@ -1,0 +1,42 @@
+#include "game/race/FloatingObj.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+
+namespace wl {
+
+void FloatingObj::describe(Registry& registry) {
+    registry.add<FloatingObj>("FloatingObj")
+        .field("degreesPerSecond", &FloatingObj::degreesPerSecond)
+        .field("amplitude", &FloatingObj::amplitude)
+        .field("frequency", &FloatingObj::frequency)
+        .field("posOffset", &FloatingObj::posOffset)
+        .field("tempPos", &FloatingObj::tempPos);
+}
+
+void FloatingObj::start() {
+    posOffset = gameObject().transform.position;
+}
+
+double FloatingObj::latestPhysicsStepTime() const {
+    // Physics steps run for every whole 0.02 s of game time, so the last one ran at game time
+    // rounded down to a step (the small margin matches the engine's own).
+    const double step = Time::fixedDeltaTime;
+    return std::floor((engine().time().time + 1e-9) / step) * step;
+}
+
+void FloatingObj::update() {
+    Transform& transform = gameObject().transform;
+    // Yaw is the outermost of the object's rotations, so adding to it turns about the vertical.
+    transform.rotation.y += degreesPerSecond * static_cast<float>(engine().time().deltaTime);
+    const double t = latestPhysicsStepTime();
+    tempPos = posOffset;
+    tempPos.y += static_cast<float>(std::sin(t * std::numbers::pi * frequency)) * amplitude;
+    transform.position = tempPos;
+}
+
+}  // namespace wl

@@ -1,0 +1,82 @@
+#include "game/race/GameManager.h"
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/profile/Boats.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/race/RaceRules.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace wl {
+
+namespace keys = profile::keys;
+
+void GameManager::describe(Registry& registry) {
+    registry.add<GameManager>("_GameManager")
+        .field("PlayerBoat", &GameManager::PlayerBoat)
+        .field("AIBoat", &GameManager::AIBoat)
+        .field("upgradeapply", &GameManager::upgradeapply)
+        .field("seasonboatnum", &GameManager::seasonboatnum);
+}
+
+void GameManager::start() {
+    const int boat = boatInUse();
+    GameObject* playerBoat = activatePlayerBoat(boat);
+    VehicleController* vehicle =
+        playerBoat ? playerBoat->getComponent<VehicleController>() : nullptr;
+    applyUpgradeBonus(boat, vehicle);
+    activateAIBoat();
+    applySeasonPenalty(boat, vehicle);
+}
+
+int GameManager::boatInUse() const {
+    const int stored = engine().store().getInt(keys::WeaponNo);
+    if (stored >= 0 && stored < static_cast<int>(PlayerBoat.size())) return stored;
+    // A damaged profile must not leave the race without a boat: race the first one.
+    engine().log().error("_GameManager: no boat " + std::to_string(stored) +
+                         " in this race; racing boat 0");
+    return 0;
+}
+
+GameObject* GameManager::activatePlayerBoat(int boat) {
+    if (PlayerBoat.empty() || !PlayerBoat[boat]) return nullptr;
+    PlayerBoat[boat]->setActive(true);
+    return PlayerBoat[boat];
+}
+
+void GameManager::applyUpgradeBonus(int boat, VehicleController* vehicle) {
+    PreferenceStore& store = engine().store();
+    upgradeapply = 0;
+    // Owned counts, not fitted levels: a purchase helps from the moment it is made.
+    for (std::string_view prefix : profile::OwnedCountPrefixes)
+        upgradeapply += store.getInt(profile::key(prefix, boat));
+    if (vehicle) vehicle->engineTorque += RaceRules::upgradeTorqueBonus(upgradeapply);
+}
+
+void GameManager::activateAIBoat() {
+    if (AIBoat.empty()) return;
+    PreferenceStore& store = engine().store();
+    const bool tutorialRace = store.getInt(keys::Tutorial) == 0;
+    const int index = RaceRules::aiBoatIndex(tutorialRace, store.getInt(keys::SeasonSelected),
+                                             static_cast<int>(AIBoat.size()));
+    GameObject* aiBoat = AIBoat[index];
+    if (!aiBoat) return;
+    aiBoat->setActive(true);
+    if (auto* vehicle = aiBoat->getComponent<VehicleController>()) {
+        vehicle->maxSpeed = tutorialRace ? RaceRules::TutorialAIMaxSpeed
+                                         : static_cast<float>(store.getInt(keys::AIBoatSpeed));
+    }
+}
+
+void GameManager::applySeasonPenalty(int boat, VehicleController* vehicle) {
+    seasonboatnum = profile::seasonOfBoat(boat);
+    const int selected = engine().store().getInt(keys::SeasonSelected);
+    if (vehicle && RaceRules::seasonPenaltyApplies(seasonboatnum, selected))
+        vehicle->engineTorque -= RaceRules::SeasonTorquePenalty;
+}
+
+}  // namespace wl

@@ -1,0 +1,35 @@
+#include "game/race/Particleturnoverrating.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace wl {
+
+void Particleturnoverrating::describe(Registry& registry) {
+    registry.add<Particleturnoverrating>("Particleturnoverrating")
+        .field("Actualturnoverrate", &Particleturnoverrating::Actualturnoverrate)
+        .field("turnoverrate", &Particleturnoverrating::turnoverrate)
+        .field("invokerepeatspeed", &Particleturnoverrating::invokerepeatspeed)
+        .field("Currentparticle", &Particleturnoverrating::Currentparticle)
+        .op("waittoincrease", &Particleturnoverrating::waittoincrease);
+}
+
+void Particleturnoverrating::start() {
+    Currentparticle = gameObject().getComponent<ParticleSystem>();
+    if (Currentparticle) Currentparticle->emissionRate = 0;
+    waittoincrease();
+    if (turnoverrate <= Actualturnoverrate)
+        invokeRepeating("waittoincrease", invokerepeatspeed, invokerepeatspeed);
+}
+
+void Particleturnoverrating::waittoincrease() {
+    if (turnoverrate > Actualturnoverrate) {
+        cancelInvoke("waittoincrease");
+        return;
+    }
+    turnoverrate += 1;
+    if (Currentparticle) Currentparticle->emissionRate = turnoverrate;
+}
+
+}  // namespace wl

@@ -1,0 +1,22 @@
+#include "game/race/RacePanel.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+
+namespace wl {
+
+void RacePanel::describe(Registry& registry) {
+    registry.add<RacePanel>("RacePanel")
+        .op("Open", &RacePanel::Open)
+        .op("Close", &RacePanel::Close);
+}
+
+void RacePanel::Open() {
+    gameObject().setActive(true);
+}
+
+void RacePanel::Close() {
+    gameObject().setActive(false);
+}
+
+}  // namespace wl

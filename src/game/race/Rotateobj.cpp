@@ -1,0 +1,30 @@
+#include "game/race/Rotateobj.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+
+namespace wl {
+
+void Rotateobj::describe(Registry& registry) {
+    registry.add<Rotateobj>("_Rotateobj")
+        .field("x", &Rotateobj::x)
+        .field("y", &Rotateobj::y)
+        .field("z", &Rotateobj::z);
+}
+
+void Rotateobj::update() {
+    Transform& transform = gameObject().transform;
+    const glm::vec3 current = glm::radians(transform.rotation);
+    const glm::mat4 now = glm::eulerAngleYXZ(current.y, current.x, current.z);
+    // The turn is made in the object's own frame (applied after its present rotation), z
+    // first, then x, then y.
+    const glm::mat4 turn = glm::eulerAngleYXZ(glm::radians(y), glm::radians(x), glm::radians(z));
+    float yaw = 0, pitch = 0, roll = 0;
+    glm::extractEulerAngleYXZ(now * turn, yaw, pitch, roll);
+    transform.rotation = glm::degrees(glm::vec3(pitch, yaw, roll));
+}
+
+}  // namespace wl

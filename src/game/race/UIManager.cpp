@@ -1,0 +1,522 @@
+#include "game/race/UIManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/flow/LoadingManager.h"
+#include "game/profile/AchievementCounter.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/profile/RaceMode.h"
+#include "game/race/AIOpenent.h"
+#include "game/race/AchievementCheck.h"
+#include "game/race/AdsLoaderLink.h"
+#include "game/race/Player.h"
+#include "game/race/RaceRules.h"
+#include "game/race/UISoundEffectGamePlay.h"
+#include "game/ui/FloatText.h"
+#include "game/ui/SlideNumber.h"
+#include "platform/vehicle/PedalButton.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace wl {
+
+namespace keys = profile::keys;
+
+namespace {
+
+void setActive(GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+void setActiveAt(const std::vector<GameObject*>& objects, size_t index, bool active) {
+    if (index < objects.size()) setActive(objects[index], active);
+}
+
+// Shows OBJECT together with its parent (the prompts sit in a panel of their own).
+void showWithParent(GameObject* object) {
+    if (!object) return;
+    if (object->parent()) object->parent()->setActive(true);
+    object->setActive(true);
+}
+
+template <class T>
+T* componentOf(GameObject* object) {
+    return object ? object->getComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void UIManager::describe(Registry& registry) {
+    registry.add<UIManager>("_UIManager")
+        .field("RPM", &UIManager::RPM)
+        .field("RPMNeedle", &UIManager::RPMNeedle)
+        .field("GasBtn", &UIManager::GasBtn)
+        .field("Nos", &UIManager::Nos)
+        .field("NosValue", &UIManager::NosValue)
+        .field("Timer", &UIManager::Timer)
+        .field("NosBtn", &UIManager::NosBtn)
+        .field("ClickSound", &UIManager::ClickSound)
+        .field("GearbtnSound", &UIManager::GearbtnSound)
+        .field("ActionCam", &UIManager::ActionCam)
+        .field("ControlsScreen", &UIManager::ControlsScreen)
+        .field("DashboardsScreen", &UIManager::DashboardsScreen)
+        .field("MatchendCam", &UIManager::MatchendCam)
+        .field("Boat", &UIManager::Boat)
+        .field("LevelCompleteDialog", &UIManager::LevelCompleteDialog)
+        .field("Winimg", &UIManager::Winimg)
+        .field("Looseimg", &UIManager::Looseimg)
+        .field("WinVideo", &UIManager::WinVideo)
+        .field("LooseVideo", &UIManager::LooseVideo)
+        .field("Comtimer", &UIManager::Comtimer)
+        .field("Comkmp", &UIManager::Comkmp)
+        .field("ComOverall", &UIManager::ComOverall)
+        .field("kmhmetertext", &UIManager::kmhmetertext)
+        .field("RacePrice", &UIManager::RacePrice)
+        .field("PerfectShift", &UIManager::PerfectShift)
+        .field("PerfectStart", &UIManager::PerfectStart)
+        .field("TotalCoins", &UIManager::TotalCoins)
+        .field("CaptionGearShift", &UIManager::CaptionGearShift)
+        .field("CountDown", &UIManager::CountDown)
+        .field("Loading", &UIManager::Loading)
+        .field("GearShiftTutorial", &UIManager::GearShiftTutorial)
+        .field("NosTutorial", &UIManager::NosTutorial)
+        .field("tutorialCheckO", &UIManager::tutorialCheckO)
+        .field("car1SoundObj", &UIManager::car1SoundObj)
+        .field("car2SoundObj", &UIManager::car2SoundObj)
+        .field("TSCount", &UIManager::TSCount)
+        .field("perfectshiftCount", &UIManager::perfectshiftCount)
+        .field("gearquantitycheck", &UIManager::gearquantitycheck)
+        .field("speedKMH", &UIManager::speedKMH)
+        .field("totalCoinGive", &UIManager::totalCoinGive)
+        .field("PShift", &UIManager::PShift)
+        .field("PStart", &UIManager::PStart)
+        .field("timecount", &UIManager::timecount)
+        .field("divitime", &UIManager::divitime)
+        .field("timerbool", &UIManager::timerbool)
+        .op("WaitForCam1", &UIManager::WaitForCam1)
+        .op("WaitForCam2", &UIManager::WaitForCam2)
+        .op("WaitForCam3", &UIManager::WaitForCam3)
+        .op("CountDownfunc", &UIManager::CountDownfunc)
+        .op("CountDownfunc1", &UIManager::CountDownfunc1)
+        .op("CountDownfunc2", &UIManager::CountDownfunc2)
+        .op("CountDownfunc3", &UIManager::CountDownfunc3)
+        .op("GasBtnPress", &UIManager::GasBtnPress)
+        .op("Waitforspeedparticle", &UIManager::Waitforspeedparticle)
+        .op("NitroBtnPress", &UIManager::NitroBtnPress)
+        .op("GearShiftingBtn", &UIManager::GearShiftingBtn)
+        .op("waitforNosTutorial", &UIManager::waitforNosTutorial)
+        .op("TutorialOff", &UIManager::TutorialOff)
+        .op("PauseBtn", &UIManager::PauseBtn)
+        .op("ResumeBtn", &UIManager::ResumeBtn)
+        .op("RestartBtn", &UIManager::RestartBtn)
+        .op("BackBtn", &UIManager::BackBtn)
+        .op("Winning", &UIManager::Winning)
+        .op("Loose", &UIManager::Loose)
+        .op("WinningModeCheck", &UIManager::WinningModeCheck)
+        .op("Loosingcheck", &UIManager::Loosingcheck)
+        .op("waitforDialog", &UIManager::waitforDialog);
+}
+
+// ---- start-up and the intro ------------------------------------------------------------------
+
+void UIManager::start() {
+    engine().registerInstance(this);
+    setMasterVolume(1);
+    findEngineSoundGroups();
+    invoke("WaitForCam1", 5);
+    AdsLoaderLink::call(engine(), "ShowBanner_TopLeft");
+}
+
+void UIManager::findEngineSoundGroups() {
+    // Both boats carry a group of this name; hiding the first one found lets the second be
+    // found, since lookups by name see only active objects.
+    car1SoundObj = engine().findActiveByName(EngineSoundGroupName);
+    if (!car1SoundObj) return;
+    car1SoundObj->setActive(false);
+    car2SoundObj = engine().findActiveByName(EngineSoundGroupName);
+    car1SoundObj->setActive(true);
+}
+
+void UIManager::WaitForCam1() {
+    setActiveAt(ActionCam, 1, true);
+    setActiveAt(ActionCam, 0, false);
+    invoke("WaitForCam2", 5);
+}
+
+void UIManager::WaitForCam2() {
+    setActiveAt(ActionCam, 2, true);
+    setActiveAt(ActionCam, 1, false);
+    invoke("WaitForCam3", 10);
+}
+
+void UIManager::WaitForCam3() {
+    setRaceCamera(true);
+    setActiveAt(ActionCam, 2, false);
+    setActive(engine().findActiveByName("Detector"), false);
+    setHudVisible(true);
+    showCountDown(0);
+    invoke("CountDownfunc", 2);
+}
+
+void UIManager::CountDownfunc() {
+    showCountDown(1);
+    invoke("CountDownfunc1", 2);
+}
+
+void UIManager::CountDownfunc1() {
+    showCountDown(2);
+    invoke("CountDownfunc2", 2);
+}
+
+void UIManager::CountDownfunc2() {
+    setHudTouchable(true);
+    showCountDown(3);
+    if (VehicleController* ai = aiVehicle()) ai->controlEnabled = true;
+    GasBtnPress();
+    invoke("CountDownfunc3", 1);
+}
+
+void UIManager::CountDownfunc3() {
+    setActiveAt(CountDown, 3, false);
+    if (tutorialRace()) invoke("waitforNosTutorial", 11);
+}
+
+void UIManager::showCountDown(int shown) {
+    for (size_t i = 0; i < CountDown.size(); ++i)
+        if (static_cast<int>(i) == shown || static_cast<int>(i) == shown - 1)
+            setActive(CountDown[i], static_cast<int>(i) == shown);
+}
+
+// ---- the launch ------------------------------------------------------------------------------
+
+void UIManager::GasBtnPress() {
+    // The gas stays down for the whole race: the player never holds it.
+    if (auto* pedal = componentOf<PedalButton>(GasBtn)) pedal->pressed = true;
+    Player* player = engine().instance<Player>();
+    if (player && player->CameraAnimation) player->CameraAnimation->SetTrigger("Cam1");
+    if (auto* image = componentOf<Image>(GasBtn)) image->setEnabled(false);
+    if (auto* button = componentOf<Button>(GasBtn)) button->setEnabled(false);
+    if (player) {
+        for (GameObject* spray : player->speedParticle) setActive(spray, true);
+    }
+    if (AIOpenent* ai = engine().instance<AIOpenent>()) {
+        setActive(ai->StartingParticle, false);
+        for (GameObject* spray : ai->speedParticle) setActive(spray, true);
+    }
+    timerbool = true;
+    setHudSound(true);
+    invoke("Waitforspeedparticle", 3);
+}
+
+void UIManager::Waitforspeedparticle() {
+    if (Player* player = engine().instance<Player>())
+        for (GameObject* spray : player->sideparticle) setActive(spray, true);
+    if (AIOpenent* ai = engine().instance<AIOpenent>())
+        for (GameObject* spray : ai->sideparticle) setActive(spray, true);
+}
+
+// ---- controls --------------------------------------------------------------------------------
+
+void UIManager::NitroBtnPress() {
+    if (auto* pedal = componentOf<PedalButton>(NosBtn)) pedal->pressed = false;
+}
+
+void UIManager::GearShiftingBtn() {
+    // Only the first presses of a race count; later ones do nothing at all.
+    if (++gearquantitycheck > RaceRules::CountedShifts) return;
+    const RaceRules::ShiftVerdict verdict = RaceRules::judgeShift(RPM);
+    showCaption(static_cast<int>(verdict));
+    if (verdict == RaceRules::ShiftVerdict::Perfect) {
+        ++perfectshiftCount;
+        runShiftAchievements();
+    }
+    if (ClickSound) ClickSound->Play();
+}
+
+void UIManager::showCaption(int verdict) {
+    for (GameObject* caption : CaptionGearShift) setActive(caption, false);
+    setActiveAt(CaptionGearShift, static_cast<size_t>(verdict), true);
+}
+
+void UIManager::runShiftAchievements() {
+    // Stored at once, so perfect shifts count even in races that are lost or abandoned.
+    for (std::string_view name : {"achievement_shifting_master", "achievement_i_know_how_to_shift"})
+        AchievementCheck::run(engine().store(), AchievementCheck::named(name),
+                              [this](std::string_view achievement, int increment) {
+                                  AdsLoaderLink::postAchievementIncrement(engine(), achievement,
+                                                                          increment);
+                              });
+}
+
+void UIManager::update() {
+    advanceClock();
+    readGauges();
+    checkGearShiftPrompt();
+}
+
+void UIManager::advanceClock() {
+    if (!timerbool) return;
+    timecount += static_cast<float>(engine().time().deltaTime);
+    // The race runs at double speed: half the game time is the real race time.
+    divitime = timecount * 0.5f;
+    if (Timer) Timer->text = FloatText::general(divitime);
+}
+
+void UIManager::readGauges() {
+    VehicleController* vehicle = playerVehicle();
+    if (!vehicle) return;
+    NosValue = vehicle->nitroAmount;
+    if (Nos) Nos->fillAmount = NosValue / 100;
+    RPM = vehicle->engineRPM;
+    if (RPMNeedle) RPMNeedle->value = RPM;
+}
+
+void UIManager::checkGearShiftPrompt() {
+    if (tutorialCheckO || !tutorialRace()) return;
+    if (RaceRules::judgeShift(RPM) != RaceRules::ShiftVerdict::Perfect) return;
+    // With the game stopped the engine speed stays in the window, so this repeats every frame
+    // until the prompt is dismissed.
+    setTimeScale(0);
+    showWithParent(GearShiftTutorial);
+    timerbool = false;
+    setEngineSounds(false);
+}
+
+void UIManager::waitforNosTutorial() {
+    setTimeScale(0);
+    timerbool = false;
+    showWithParent(NosTutorial);
+    setEngineSounds(false);
+}
+
+void UIManager::TutorialOff() {
+    if (!tutorialRace()) return;
+    // A prompt dismissed after the finish returns to the result screens' real speed and
+    // leaves the race clock stopped.
+    setTimeScale(finished_ ? 1 : RaceTimeScale);
+    timerbool = !finished_;
+    tutorialCheckO = true;
+    setEngineSounds(true);
+}
+
+void UIManager::PauseBtn() {
+    AdsLoaderLink::call(engine(), "PauseMenuAds");
+    setMasterVolume(0);
+    setTimeScale(0);
+    AdsLoaderLink::call(engine(), "PauseEventLog");
+}
+
+void UIManager::ResumeBtn() {
+    setMasterVolume(1);
+    setTimeScale(RaceTimeScale);
+    AdsLoaderLink::call(engine(), "BackToMenuFromPauseEventLog");
+}
+
+void UIManager::RestartBtn() {
+    setActive(Loading, true);
+    setTimeScale(1);
+    loadScene("GamePlay");
+}
+
+void UIManager::BackBtn() {
+    AdsLoaderLink::call(engine(), "HideBanner");
+    AdsLoaderLink::call(engine(), "GameOver_HomeAds");
+    setActive(Loading, true);
+    AdsLoaderLink::call(engine(), "BackToMenuFromMissionResultEventLog");
+    setTimeScale(1);
+    loadScene("MainMenu");
+}
+
+// ---- the finish ------------------------------------------------------------------------------
+
+void UIManager::Winning() {
+    PreferenceStore& store = engine().store();
+    const int reward = store.getInt(keys::RewardIfWin);
+    stopRace();
+    setTimeScale(1);
+    setActive(Winimg, true);
+    countUp(RacePrice, static_cast<float>(reward));
+    drawBonuses();
+    totalCoinGive = reward + PShift + PStart;
+    WinningModeCheck();
+    setActive(WinVideo, true);
+    if (auto* sounds = engine().instance<UISoundEffectGamePlay>()) sounds->comSoundeffect();
+    invoke("waitforDialog", 5);
+    setEngineSounds(false);
+    store.setInt(keys::ContinueLoose, 0);
+    AdsLoaderLink::missionResultEventLog(engine(), totalCoinGive, true);
+    runWinAchievements();
+    const int wins = store.getInt(keys::ScoreForLeaderboard) + 1;
+    store.setInt(keys::ScoreForLeaderboard, wins);
+    AdsLoaderLink::postScoreToLeaderboard(engine(), wins);
+}
+
+void UIManager::Loose() {
+    PreferenceStore& store = engine().store();
+    stopRace();
+    setActive(Looseimg, true);
+    setTimeScale(1);
+    if (RacePrice) RacePrice->text = "0";
+    drawBonuses();
+    // A loss pays both bonuses all the same.
+    totalCoinGive = PShift + PStart;
+    setActive(LooseVideo, true);
+    if (auto* sounds = engine().instance<UISoundEffectGamePlay>()) sounds->comSoundeffect();
+    invoke("waitforDialog", 5);
+    setEngineSounds(false);
+    Loosingcheck();
+    store.setInt(keys::LuckyPilot, 0);
+    store.setInt(keys::SkilledPilot, 0);
+}
+
+void UIManager::stopRace() {
+    finished_ = true;
+    timerbool = false;
+    setRaceCamera(false);
+    setHudVisible(false);
+    setHudTouchable(false);
+    setActive(MatchendCam, true);
+}
+
+void UIManager::drawBonuses() {
+    PShift = RaceRules::shiftBonus(perfectshiftCount);
+    PStart = RaceRules::drawStartBonus(engine().random());
+    countUp(PerfectShift, static_cast<float>(PShift));
+    countUp(PerfectStart, static_cast<float>(PStart));
+}
+
+void UIManager::WinningModeCheck() {
+    PreferenceStore& store = engine().store();
+    const int season = store.getInt(keys::SeasonSelected);
+    std::string_view prefix;
+    switch (static_cast<profile::RaceMode>(store.getInt(keys::RaceMode))) {
+        case profile::RaceMode::Championship:
+            prefix = keys::ChampionshipLvlPrefix;
+            break;
+        case profile::RaceMode::Ranking:
+            prefix = keys::RankingModeLvlPrefix;
+            break;
+        default:
+            return;  // quick and daily races record no progress
+    }
+    // A negative season (a damaged profile) has no progress key to raise.
+    if (season < 0) return;
+    const std::string key = profile::key(prefix, season);
+    store.setInt(key, store.getInt(key) + 1);
+}
+
+void UIManager::Loosingcheck() {
+    PreferenceStore& store = engine().store();
+    const auto mode = static_cast<profile::RaceMode>(store.getInt(keys::RaceMode));
+    if (mode != profile::RaceMode::Championship && mode != profile::RaceMode::Ranking) return;
+    store.setInt(keys::ContinueLoose, store.getInt(keys::ContinueLoose) + 1);
+}
+
+void UIManager::runWinAchievements() {
+    for (std::string_view name : {"achievement_lucky_pilot", "achievement_skilled_pilot",
+                                  "achievement_serial_winner", "achievement_winning_master"})
+        AchievementCheck::run(engine().store(), AchievementCheck::named(name),
+                              [this](std::string_view achievement, int increment) {
+                                  AdsLoaderLink::postAchievementIncrement(engine(), achievement,
+                                                                          increment);
+                              });
+}
+
+void UIManager::waitforDialog() {
+    PreferenceStore& store = engine().store();
+    setMasterVolume(0);
+    speedKMH = kmhmetertext ? kmhmetertext->text : std::string();
+    setActive(LevelCompleteDialog, true);
+    const int boat = store.getInt(keys::WeaponNo);
+    if (boat >= 0) setActiveAt(Boat, static_cast<size_t>(boat), true);
+    if (Comtimer) Comtimer->text = FloatText::general(divitime);
+    if (Comkmp) Comkmp->text = speedKMH;
+    if (ComOverall && boat >= 0)
+        ComOverall->text = std::to_string(store.getInt(profile::key(keys::OverAllSVPrefix, boat)));
+    if (AIOpenent* ai = engine().instance<AIOpenent>()) ai->gameObject().setActive(false);
+    if (Player* player = engine().instance<Player>()) player->gameObject().setActive(false);
+    countUp(TotalCoins, static_cast<float>(totalCoinGive));
+    store.setInt(keys::Coins, store.getInt(keys::Coins) + totalCoinGive);
+    setHudSound(false);
+}
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+bool UIManager::tutorialRace() const {
+    return engine().store().getInt(keys::Tutorial) == 0;
+}
+
+VehicleController* UIManager::playerVehicle() const {
+    Player* player = engine().instance<Player>();
+    return player ? player->gameObject().getComponent<VehicleController>() : nullptr;
+}
+
+VehicleController* UIManager::aiVehicle() const {
+    AIOpenent* ai = engine().instance<AIOpenent>();
+    return ai ? ai->gameObject().getComponent<VehicleController>() : nullptr;
+}
+
+void UIManager::setEngineSounds(bool on) {
+    setActive(car1SoundObj, on);
+    setActive(car2SoundObj, on);
+}
+
+void UIManager::setHudVisible(bool visible) {
+    for (GameObject* screen : {ControlsScreen, DashboardsScreen})
+        if (auto* group = componentOf<CanvasGroup>(screen)) group->alpha = visible ? 1.0f : 0.0f;
+}
+
+void UIManager::setHudTouchable(bool touchable) {
+    for (GameObject* screen : {ControlsScreen, DashboardsScreen}) {
+        if (auto* group = componentOf<CanvasGroup>(screen)) {
+            group->interactable = touchable;
+            group->blocksRaycasts = touchable;
+        }
+    }
+}
+
+void UIManager::setHudSound(bool on) {
+    if (auto* sound = gameObject().getComponent<AudioSource>()) sound->setEnabled(on);
+}
+
+void UIManager::setRaceCamera(bool on) {
+    Player* player = engine().instance<Player>();
+    if (auto* camera = componentOf<wl::Camera>(player ? player->Camera : nullptr))
+        camera->setEnabled(on);
+}
+
+void UIManager::countUp(Text* text, float amount) {
+    if (auto* counter = text ? text->gameObject().getComponent<SlideNumber>() : nullptr)
+        counter->AddToNumber(amount);
+}
+
+void UIManager::setMasterVolume(float volume) {
+    if (auto* application = engine().service<Application>()) application->setMasterVolume(volume);
+}
+
+void UIManager::setTimeScale(double scale) {
+    engine().setTimeScale(scale);
+}
+
+void UIManager::loadScene(const std::string& scene) {
+    if (LoadingManager* loading = LoadingManager::instance(engine())) {
+        loading->LoadLevel(scene);
+        return;
+    }
+    // A race scene built without its loading screen still leaves.
+    engine().log().error("_UIManager: no loading screen; switching to " + scene + " directly");
+    engine().scenes().loadDirect(scene);
+}
+
+}  // namespace wl

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+
+namespace wl {
+
+class AudioSource;
+class GameObject;
+class Image;
+class Registry;
+class Slider;
+class Text;
+class VehicleController;
+
+// The race HUD and the race's flow from the scene's start to the result dialog: the intro
+// cameras, the countdown and launch, the gear-shift timing game, nitro, the clock and gauges,
+// the first-run prompts, pause / resume / restart / back, the finish, the payout and the
+// progress a race earns.
+class UIManager : public Component {
+public:
+    // Gauges and controls
+    float RPM = 0;
+    Slider* RPMNeedle = nullptr;
+    GameObject* GasBtn = nullptr;
+    Image* Nos = nullptr;
+    float NosValue = 0;
+    Text* Timer = nullptr;
+    GameObject* NosBtn = nullptr;
+    AudioSource* ClickSound = nullptr;
+    std::string GearbtnSound;
+    std::vector<GameObject*> ActionCam;  // 3 intro cameras
+    GameObject* ControlsScreen = nullptr;
+    GameObject* DashboardsScreen = nullptr;
+
+    // Finish and result
+    GameObject* MatchendCam = nullptr;
+    std::vector<GameObject*> Boat;  // 25 boat models of the result dialog
+    GameObject* LevelCompleteDialog = nullptr;
+    GameObject* Winimg = nullptr;
+    GameObject* Looseimg = nullptr;
+    GameObject* WinVideo = nullptr;
+    GameObject* LooseVideo = nullptr;
+    Text* Comtimer = nullptr;
+    Text* Comkmp = nullptr;
+    Text* ComOverall = nullptr;
+    Text* kmhmetertext = nullptr;
+    Text* RacePrice = nullptr;
+    Text* PerfectShift = nullptr;
+    Text* PerfectStart = nullptr;
+    Text* TotalCoins = nullptr;
+
+    std::vector<GameObject*> CaptionGearShift;  // 0 early, 1 perfect, 2 late
+    std::vector<GameObject*> CountDown;         // 4 images, one at a time
+    GameObject* Loading = nullptr;
+    GameObject* GearShiftTutorial = nullptr;
+    GameObject* NosTutorial = nullptr;
+    bool tutorialCheckO = false;
+    GameObject* car1SoundObj = nullptr;
+    GameObject* car2SoundObj = nullptr;
+
+    // Race state
+    int TSCount = 0;
+    int perfectshiftCount = 0;
+    int gearquantitycheck = 0;
+    std::string speedKMH;
+    int totalCoinGive = 0;
+    int PShift = 0;
+    int PStart = 0;
+    float timecount = 0;
+    float divitime = 0;
+    bool timerbool = false;
+
+    static constexpr float RaceTimeScale = 2;
+    static constexpr const char* EngineSoundGroupName = "All Audio Sources";
+
+    static void describe(Registry& registry);
+
+    void start() override;
+    void update() override;
+
+    // Intro and countdown, each scheduling the next
+    void WaitForCam1();
+    void WaitForCam2();
+    void WaitForCam3();
+    void CountDownfunc();
+    void CountDownfunc1();
+    void CountDownfunc2();
+    void CountDownfunc3();
+    void GasBtnPress();
+    void Waitforspeedparticle();
+
+    // Controls
+    void NitroBtnPress();
+    void GearShiftingBtn();
+    void waitforNosTutorial();
+    void TutorialOff();
+    void PauseBtn();
+    void ResumeBtn();
+    void RestartBtn();
+    void BackBtn();
+
+    // Finish and result
+    void Winning();
+    void Loose();
+    void WinningModeCheck();
+    void Loosingcheck();
+    void waitforDialog();
+
+private:
+    bool tutorialRace() const;
+    VehicleController* playerVehicle() const;
+    VehicleController* aiVehicle() const;
+    void findEngineSoundGroups();
+    void setEngineSounds(bool on);
+    void setHudVisible(bool visible);
+    void setHudTouchable(bool touchable);
+    void setHudSound(bool on);
+    void setRaceCamera(bool on);
+    void showCountDown(int shown);
+    void showCaption(int verdict);
+    void runShiftAchievements();
+    void runWinAchievements();
+    void advanceClock();
+    void readGauges();
+    void checkGearShiftPrompt();
+    void stopRace();
+    void drawBonuses();
+    void countUp(Text* text, float amount);
+    void setMasterVolume(float volume);
+    void setTimeScale(double scale);
+    void loadScene(const std::string& scene);
+
+    // The result has been decided: the race clock and the race's speed are no longer the
+    // prompts' to restore.
+    bool finished_ = false;
+};
+
+}  // namespace wl

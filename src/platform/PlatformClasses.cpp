@@ -1,0 +1,26 @@
+#include "platform/PlatformClasses.h"
+
+#include <mutex>
+
+#include "engine/registry/Registry.h"
+#include "platform/vehicle/AutoDriver.h"
+#include "platform/vehicle/Buoyancy.h"
+#include "platform/vehicle/DragStripReferee.h"
+#include "platform/vehicle/PedalButton.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace wl {
+
+void registerPlatformClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Registry& registry = Registry::global();
+        PedalButton::describe(registry);
+        VehicleController::describe(registry);
+        Buoyancy::describe(registry);
+        AutoDriver::describe(registry);
+        DragStripReferee::describe(registry);
+    });
+}
+
+}  // namespace wl

@@ -1,0 +1,63 @@
+#include "platform/vehicle/Buoyancy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <numbers>
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WaterHeightSource.h"
+
+namespace wl {
+
+void Buoyancy::describe(Registry& registry) {
+    registry.add<Buoyancy>("Buoyancy")
+        .field("floatHeight", &Buoyancy::floatHeight)
+        .field("bobAmplitude", &Buoyancy::bobAmplitude)
+        .field("bobPeriod", &Buoyancy::bobPeriod)
+        .field("pitchAmplitude", &Buoyancy::pitchAmplitude)
+        .field("planingTrim", &Buoyancy::planingTrim)
+        .field("hullLength", &Buoyancy::hullLength)
+        .field("phase", &Buoyancy::phase);
+}
+
+void Buoyancy::start() {
+    vehicle_ = gameObject().getComponent<VehicleController>();
+    fixedUpdate();
+}
+
+void Buoyancy::fixedUpdate() {
+    clock_ += Time::fixedDeltaTime;
+    const double turns = (bobPeriod > 0 ? clock_ / bobPeriod : 0) + phase;
+    const float wave = static_cast<float>(std::sin(2 * std::numbers::pi * turns));
+    const float swell = static_cast<float>(std::cos(2 * std::numbers::pi * turns));
+
+    const float half = 0.5f * hullLength;
+    const float bow = waterHeightAt(half);
+    const float stern = waterHeightAt(-half);
+    const float slope = hullLength > 0 ? glm::degrees(std::atan2(bow - stern, hullLength)) : 0;
+
+    Transform& transform = gameObject().transform;
+    transform.position.y = 0.5f * (bow + stern) + floatHeight + bobAmplitude * wave;
+    // Positive rotation about x tips the bow (+Z) down, so bow-up is negative.
+    transform.rotation.x = -(slope + trimDegrees() + pitchAmplitude * swell);
+}
+
+float Buoyancy::waterHeightAt(float alongCourse) const {
+    const auto* water = engine().service<WaterHeightSource>();
+    if (!water) return 0;
+    const Transform& transform = gameObject().transform;
+    const float yaw = glm::radians(transform.rotation.y);
+    const glm::vec3 forward(std::sin(yaw), 0, std::cos(yaw));
+    return water->waterHeightAt(gameObject().worldPosition() + forward * alongCourse);
+}
+
+float Buoyancy::trimDegrees() const {
+    if (!vehicle_ || vehicle_->maxSpeed <= 0) return 0;
+    return planingTrim * std::clamp(vehicle_->speed / vehicle_->maxSpeed, 0.0f, 1.0f);
+}
+
+}  // namespace wl

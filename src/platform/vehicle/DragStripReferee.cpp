@@ -1,0 +1,66 @@
+#include "platform/vehicle/DragStripReferee.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "platform/vehicle/PedalButton.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace wl {
+
+namespace {
+constexpr int kCountedShifts = 4;
+constexpr float kWindowLowRpm = 5500, kWindowHighRpm = 6000;
+}  // namespace
+
+void DragStripReferee::describe(Registry& registry) {
+    registry.add<DragStripReferee>("DragStripReferee")
+        .field("player", &DragStripReferee::player)
+        .field("opponent", &DragStripReferee::opponent)
+        .field("shiftPresses", &DragStripReferee::shiftPresses)
+        .field("perfectShifts", &DragStripReferee::perfectShifts)
+        .field("playerTime", &DragStripReferee::playerTime)
+        .field("opponentTime", &DragStripReferee::opponentTime)
+        .op("judgeShift", &DragStripReferee::judgeShift);
+}
+
+void DragStripReferee::start() {
+    for (VehicleController* boat : {player, opponent})
+        if (boat) boat->controlEnabled = true;
+    if (player && player->gasButton)
+        if (auto* gas = player->gasButton->getComponent<PedalButton>()) gas->pressed = true;
+}
+
+void DragStripReferee::fixedUpdate() {
+    clock_ += Time::fixedDeltaTime;
+    if (!player || playerTime >= 0) return;
+    if (player->engineRPM < kWindowLowRpm || player->engineRPM > kWindowHighRpm) return;
+    const auto gear = static_cast<size_t>(std::max(player->gear, 1));
+    if (windowTimes_.size() < gear) windowTimes_.resize(gear, 0.0f);
+    windowTimes_[gear - 1] += static_cast<float>(Time::fixedDeltaTime);
+}
+
+void DragStripReferee::onTriggerEnter(Collider& other) {
+    auto* vehicle = other.gameObject().getComponent<VehicleController>();
+    if (!vehicle) return;
+    if (vehicle == player && playerTime < 0) playerTime = crossingTime(other, *vehicle);
+    if (vehicle == opponent && opponentTime < 0) opponentTime = crossingTime(other, *vehicle);
+}
+
+float DragStripReferee::crossingTime(Collider& boat, const VehicleController& vehicle) const {
+    const auto* line = gameObject().getComponent<Collider>();
+    const float metresPerSecond = vehicle.speed / 3.6f;
+    if (!line || metresPerSecond <= 0) return static_cast<float>(clock_);
+    const float overshoot = boat.worldMax().z - line->worldMin().z;
+    return static_cast<float>(clock_ - overshoot / metresPerSecond);
+}
+
+void DragStripReferee::judgeShift() {
+    if (++shiftPresses > kCountedShifts || !player) return;
+    if (player->engineRPM >= kWindowLowRpm && player->engineRPM <= kWindowHighRpm) ++perfectShifts;
+}
+
+}  // namespace wl

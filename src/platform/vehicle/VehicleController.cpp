@@ -1,0 +1,150 @@
+#include "platform/vehicle/VehicleController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
+#include "platform/vehicle/PedalButton.h"
+
+namespace wl {
+
+namespace {
+
+constexpr float kStep = static_cast<float>(Time::fixedDeltaTime);
+constexpr float kKmhPerMetrePerSecond = 3.6f;
+
+bool pedalDown(GameObject* pedal) {
+    if (!pedal) return false;
+    const auto* button = pedal->getComponent<PedalButton>();
+    return button && button->pressed;
+}
+
+}  // namespace
+
+void VehicleController::describe(Registry& registry) {
+    registry.add<VehicleController>("VehicleController")
+        .field("engineTorque", &VehicleController::engineTorque)
+        .field("maxSpeed", &VehicleController::maxSpeed)
+        .field("controlEnabled", &VehicleController::controlEnabled)
+        .field("engineRPM", &VehicleController::engineRPM)
+        .field("nitroAmount", &VehicleController::nitroAmount)
+        .field("speed", &VehicleController::speed)
+        .field("gear", &VehicleController::gear)
+        .field("mass", &VehicleController::mass)
+        .field("thrustPerTorque", &VehicleController::thrustPerTorque)
+        .field("dragCoefficient", &VehicleController::dragCoefficient)
+        .field("coastDrag", &VehicleController::coastDrag)
+        .field("gearRatios", &VehicleController::gearRatios)
+        .field("idleRpm", &VehicleController::idleRpm)
+        .field("launchRpm", &VehicleController::launchRpm)
+        .field("topGearRpm", &VehicleController::topGearRpm)
+        .field("shiftUpRpm", &VehicleController::shiftUpRpm)
+        .field("shiftDownRpm", &VehicleController::shiftDownRpm)
+        .field("nitroThrust", &VehicleController::nitroThrust)
+        .field("nitroDrain", &VehicleController::nitroDrain)
+        .field("isAI", &VehicleController::isAI)
+        .field("aiReactionMin", &VehicleController::aiReactionMin)
+        .field("aiReactionMax", &VehicleController::aiReactionMax)
+        .field("gasButton", &VehicleController::gasButton)
+        .field("nitroButton", &VehicleController::nitroButton)
+        .field("speedText", &VehicleController::speedText);
+}
+
+float VehicleController::torqueFactor(float rpm) {
+    if (rpm < 5000) return 0.8f + 0.2f * std::max(rpm, 0.0f) / 5000;
+    return std::max(0.25f, 1 - 0.7f * (rpm - 5000) / 1000);
+}
+
+void VehicleController::start() {
+    if (gearRatios.empty()) gearRatios = {1.0f};
+    gear = std::clamp(gear, 1, static_cast<int>(gearRatios.size()));
+    engineRPM = engineSpeedInGear(gear, velocity_, false);
+    showSpeed();
+}
+
+void VehicleController::fixedUpdate() {
+    if (gearRatios.empty()) return;
+    const float gas = throttleAmount();
+    const bool throttle = gas > 0;
+    const bool nitro = nitroRequested();
+    nitroFiring_ = nitro;
+    const float force = thrust(gas, nitro);
+    if (nitro) nitroAmount = std::max(0.0f, nitroAmount - nitroDrain * kStep);
+    if (throttle) throttleTime_ += Time::fixedDeltaTime;
+    advance(force, throttle);
+    changeGear(throttle);
+    engineRPM = engineSpeedInGear(gear, velocity_, throttle);
+    speed = velocity_ * kKmhPerMetrePerSecond;
+    showSpeed();
+}
+
+float VehicleController::throttleAmount() {
+    const bool justEnabled = controlEnabled && !wasEnabled_;
+    wasEnabled_ = controlEnabled;
+    if (!controlEnabled) return 0;
+    if (!isAI) return pedalDown(gasButton) ? 1 : 0;
+    if (justEnabled)
+        reactionLeft_ = aiReactionMax > aiReactionMin
+                            ? engine().random().range(aiReactionMin, aiReactionMax)
+                            : std::max(aiReactionMin, 0.0f);
+    const double waited = std::min(reactionLeft_, Time::fixedDeltaTime);
+    reactionLeft_ -= waited;
+    return static_cast<float>(1 - waited / Time::fixedDeltaTime);
+}
+
+bool VehicleController::nitroRequested() const {
+    return controlEnabled && nitroAmount > 0 && pedalDown(nitroButton);
+}
+
+float VehicleController::engineSpeedInGear(int gearNumber, float metresPerSecond,
+                                           bool throttle) const {
+    const float floor = gearNumber == 1 && throttle ? launchRpm : idleRpm;
+    const float cap = maxSpeed / kKmhPerMetrePerSecond;
+    if (cap <= 0) return floor;
+    const float ratio = gearRatios[gearNumber - 1] / gearRatios.back();
+    return std::max(floor, metresPerSecond / cap * ratio * topGearRpm);
+}
+
+void VehicleController::changeGear(bool throttle) {
+    const int top = static_cast<int>(gearRatios.size());
+    while (gear < top && engineSpeedInGear(gear, velocity_, throttle) >= shiftUpRpm) ++gear;
+    // Off the gas the boat slows; change down while the lower gear would not rev past the change.
+    while (gear > 1 && engineSpeedInGear(gear, velocity_, throttle) < shiftDownRpm &&
+           engineSpeedInGear(gear - 1, velocity_, throttle) < shiftUpRpm)
+        --gear;
+}
+
+float VehicleController::thrust(float throttle, bool nitro) const {
+    float force = throttle * engineTorque * torqueFactor(engineRPM) * thrustPerTorque;
+    if (nitro) force += nitroThrust;
+    return force;
+}
+
+void VehicleController::advance(float force, bool throttle) {
+    float resistance = dragCoefficient * velocity_ * velocity_;
+    if (!throttle && velocity_ > 0) resistance += coastDrag;
+    const float acceleration = (force - resistance) / std::max(mass, 1.0f);
+    const float cap = std::max(0.0f, maxSpeed / kKmhPerMetrePerSecond);
+    velocity_ = std::clamp(velocity_ + acceleration * kStep, 0.0f, cap);
+    moveAlongCourse(velocity_ * kStep);
+}
+
+void VehicleController::moveAlongCourse(float metres) {
+    distance_ += metres;
+    const float yaw = glm::radians(gameObject().transform.rotation.y);
+    gameObject().transform.position += glm::vec3(std::sin(yaw), 0, std::cos(yaw)) * metres;
+}
+
+void VehicleController::showSpeed() {
+    const int kmh = static_cast<int>(std::lround(speed));
+    if (!speedText || kmh == shownSpeed_) return;
+    speedText->text = std::to_string(kmh);
+    shownSpeed_ = kmh;
+}
+
+}  // namespace wl

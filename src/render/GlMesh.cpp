@@ -1,0 +1,76 @@
+#include "render/GlMesh.h"
+
+#include <cstddef>
+
+namespace wl {
+
+GlMesh::GlMesh(const MeshData& data) : count_(GLsizei(data.vertices.size())) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    const auto stride = GLsizei(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, paint)));
+    glBindVertexArray(0);
+}
+
+GlMesh::~GlMesh() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void GlMesh::draw() const {
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, count_);
+}
+
+GlStream::GlStream(std::initializer_list<int> attributes) {
+    for (int n : attributes) stride_ += n;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    GLuint location = 0;
+    size_t offset = 0;
+    for (int n : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, n, GL_FLOAT, GL_FALSE, GLsizei(stride_ * sizeof(float)),
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        ++location;
+        offset += size_t(n);
+    }
+    glBindVertexArray(0);
+}
+
+GlStream::~GlStream() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void GlStream::upload(const std::vector<float>& floats) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = floats.size() * sizeof(float);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), floats.data());
+}
+
+void GlStream::draw(GLint first, GLsizei count) const {
+    if (count <= 0) return;
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, first, count);
+}
+
+}  // namespace wl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "render/MeshData.h"
+
+namespace wl {
+
+// A mesh uploaded once: positions, normals and paint slots in one vertex buffer.
+class GlMesh {
+public:
+    explicit GlMesh(const MeshData& data);
+    ~GlMesh();
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+
+    void draw() const;
+
+private:
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    GLsizei count_ = 0;
+};
+
+// A stream of vertices rewritten every frame (particles, UI quads).
+class GlStream {
+public:
+    // ATTRIBUTES: the float count of each attribute, in location order.
+    GlStream(std::initializer_list<int> attributes);
+    ~GlStream();
+    GlStream(const GlStream&) = delete;
+    GlStream& operator=(const GlStream&) = delete;
+
+    // Uploads FLOATS (whole vertices) and draws them as triangles, from FIRST for COUNT vertices.
+    void upload(const std::vector<float>& floats);
+    void draw(GLint first, GLsizei count) const;
+    int floatsPerVertex() const { return stride_; }
+
+private:
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    int stride_ = 0;
+    size_t capacity_ = 0;
+};
+
+}  // namespace wl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace wl {
+
+// Triangles of a solid, three vertices each, with flat normals for a faceted look. paint 0 takes
+// the shape's colour, 1 its accent colour.
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    float paint;
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+
+    void triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, float paint);
+    void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, float paint);
+    void box(glm::vec3 center, glm::vec3 size, float paint);
+    // Around the y axis from BOTTOM, a frustum (a cone when topRadius is 0).
+    void frustum(glm::vec3 bottom, float bottomRadius, float topRadius, float height, int sides,
+                 float paint);
+    // A sphere of latitude bands, squashed by RADII; JITTER (0..1) roughens it like a rock.
+    void ellipsoid(glm::vec3 center, glm::vec3 radii, int bands, float paint, float jitter = 0);
+
+    glm::vec3 boundsMin() const;
+    glm::vec3 boundsMax() const;
+};
+
+}  // namespace wl

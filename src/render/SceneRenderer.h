@@ -1,0 +1,61 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/GlMesh.h"
+#include "render/GlProgram.h"
+#include "render/RenderQuality.h"
+
+namespace wl {
+
+class Camera;
+class Engine;
+class Log;
+class MeshShape;
+
+// Draws the world as the current camera sees it: the sky gradient (or the camera's clear
+// colour), every MeshShape, the water surfaces and, where the quality allows, the particles.
+// Without a camera only the sky is drawn.
+class SceneRenderer {
+public:
+    bool init(Log& log);
+    ~SceneRenderer();
+
+    void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality);
+
+private:
+    struct View {
+        glm::mat4 viewProjection;
+        glm::vec3 eye;
+        glm::vec3 right;
+        glm::vec3 up;
+        float fogDistance;
+    };
+
+    void drawSky();
+    void drawMeshes(const Engine& engine, const View& view);
+    void drawWater(const Engine& engine, const View& view, const RenderQuality& quality);
+    void drawParticles(const Engine& engine, const View& view);
+    const GlMesh& meshFor(const MeshShape& shape);
+    void makeRippleTexture(int size);
+
+    GlProgram sky_, mesh_, water_, particles_;
+    std::optional<GlMesh> waterPlane_;
+    std::optional<GlStream> particleStream_;
+    std::map<std::string, std::unique_ptr<GlMesh>> meshes_;
+    GLuint ripples_ = 0;
+    int rippleSize_ = 0;
+    GLuint dot_ = 0;
+    GLuint emptyVao_ = 0;
+    std::vector<float> particleFloats_;
+};
+
+}  // namespace wl

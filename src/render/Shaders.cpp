@@ -1,0 +1,157 @@
+#include "render/Shaders.h"
+
+namespace wl::shaders {
+
+// A full-screen triangle from the vertex id; the gradient runs from the horizon to the zenith.
+const char* const kSkyVertex = R"(
+out float vHeight;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vHeight = corner.y * 0.5;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.9999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision mediump float;
+in float vHeight;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 outColor;
+void main() {
+    float t = smoothstep(0.0, 1.0, clamp(vHeight, 0.0, 1.0));
+    outColor = vec4(mix(uHorizon, uZenith, t), 1.0);
+}
+)";
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aPaint;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec3 vNormal;
+out float vPaint;
+out float vDistance;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vNormal = mat3(uModel) * aNormal;
+    vPaint = aPaint;
+    vDistance = length(world.xyz - uEye);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in float vPaint;
+in float vDistance;
+uniform vec4 uColor;
+uniform vec4 uAccent;
+uniform vec3 uLight;
+uniform vec3 uFogColor;
+uniform float uFogDistance;
+out vec4 outColor;
+void main() {
+    vec4 paint = mix(uColor, uAccent, step(0.5, vPaint));
+    float diffuse = abs(dot(normalize(vNormal), uLight));
+    vec3 lit = paint.rgb * (0.42 + 0.58 * diffuse);
+    float fog = clamp(vDistance / uFogDistance, 0.0, 1.0);
+    outColor = vec4(mix(lit, uFogColor, fog * fog), paint.a);
+}
+)";
+
+const char* const kWaterVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform float uTiling;
+out vec2 vUv;
+out float vDistance;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vUv = world.xz * (uTiling / 10.0);
+    vDistance = length(world.xyz - uEye);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kWaterFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in float vDistance;
+uniform sampler2D uRipples;
+uniform vec2 uOffset;
+uniform float uSecondLayer;
+uniform vec4 uColor;
+uniform vec4 uHighlight;
+uniform vec3 uFogColor;
+uniform float uFogDistance;
+out vec4 outColor;
+void main() {
+    float ripple = texture(uRipples, vUv + uOffset).r;
+    ripple = mix(ripple, 0.5 * (ripple + texture(uRipples, vUv * 0.37 - uOffset.yx).r), uSecondLayer);
+    vec3 water = mix(uColor.rgb, uHighlight.rgb, ripple * ripple);
+    float fog = clamp(vDistance / uFogDistance, 0.0, 1.0);
+    outColor = vec4(mix(water, uFogColor, fog * fog), 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uDot;
+out vec4 outColor;
+void main() {
+    outColor = vec4(vColor.rgb, vColor.a * texture(uDot, vUv).a);
+}
+)";
+
+// UI in screen pixels, origin lower-left. A glyph texture holds coverage in its red channel.
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uGlyphs;
+out vec4 outColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    vec4 glyph = vec4(1.0, 1.0, 1.0, texel.r);
+    outColor = vColor * mix(texel, glyph, uGlyphs);
+}
+)";
+
+}  // namespace wl::shaders

@@ -1,0 +1,193 @@
+#include "render/UiRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "render/Shaders.h"
+#include "render/TextLayout.h"
+
+#include <chrono>
+#include <cstdio>
+namespace wl {
+static auto ut0 = std::chrono::steady_clock::now();
+static void um(const char* w){ glFinish(); std::fprintf(stderr, "  UI %s %.1f\n", w, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-ut0).count()); ut0=std::chrono::steady_clock::now(); }
+
+namespace {
+
+Color faded(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
+
+// A button shows whether it can be pressed and whether a finger is on it.
+Color buttonTint(const GameObject& object, Color c) {
+    const auto* button = object.getComponent<Button>();
+    if (!button || !button->enabled()) return c;
+    if (!button->interactable || !CanvasGroup::interactableAt(object))
+        return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
+    if (button->held()) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
+    return c;
+}
+
+}  // namespace
+
+bool UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
+    um("init-begin");
+    program_.emplace();
+    if (!program_->build(log, "ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+    screenUniform_ = program_->uniform("uScreen");
+    glyphsUniform_ = program_->uniform("uGlyphs");
+    stream_.emplace(std::initializer_list<int>{2, 2, 4});
+    textures_.emplace();
+    um("program");
+    std::string error;
+    font_ = FontFace::load(fontFile, error);
+    if (!font_) {
+        log.error("renderer: " + error + "; texts are not drawn (set render.font)");
+        return true;
+    }
+    um("bake");
+    glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_->atlasSize(), font_->atlasSize(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font_->atlas().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    um("upload");
+    return true;
+}
+
+UiRenderer::~UiRenderer() {
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+}
+
+void UiRenderer::draw(const Engine& engine, glm::ivec2 screen) {
+    um("draw-begin");
+    if (!program_ || !program_->valid()) return;
+    floats_.clear();
+    batches_.clear();
+    const UiLayout layout(screen);
+    for (const UiNode& node : layout.layout(engine.roots()))
+        drawObject(*node.object, node.rect, layout.scale());
+    textures_->collect();
+    if (batches_.empty()) return;
+
+    stream_->upload(floats_);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->use();
+    glUniform2f(screenUniform_, float(screen.x), float(screen.y));
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& batch : batches_) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glUniform1f(glyphsUniform_, batch.glyphs ? 1.0f : 0.0f);
+        stream_->draw(batch.first, batch.count);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    um("draw");
+}
+
+void UiRenderer::drawObject(GameObject& object, const UiRect& rect, float scale) {
+    const float alpha = CanvasGroup::alphaAt(object);
+    if (alpha <= 0) return;
+    for (Component* c : object.components()) {
+        if (!c->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(c))
+            drawImage(*image, rect, buttonTint(object, faded(image->color, alpha)));
+        else if (auto* raw = dynamic_cast<RawImage*>(c))
+            drawRawImage(*raw, rect, buttonTint(object, faded(raw->color, alpha)));
+        else if (auto* text = dynamic_cast<Text*>(c))
+            drawText(*text, rect, scale, faded(text->color, alpha));
+    }
+}
+
+void UiRenderer::drawImage(const Image& image, const UiRect& rect, Color color) {
+    glm::vec2 low = rect.min, high = rect.max();
+    if (image.preserveAspect && image.sprite && image.sprite->height > 0 && rect.size.y > 0) {
+        const float spriteAspect = float(image.sprite->width) / float(image.sprite->height);
+        glm::vec2 size = rect.size;
+        if (size.x / size.y > spriteAspect)
+            size.x = size.y * spriteAspect;
+        else
+            size.y = size.x / spriteAspect;
+        low = rect.center() - size * 0.5f;
+        high = low + size;
+    }
+    // Rows of a sprite run from the top, so v = 0 is the quad's upper edge.
+    glm::vec2 uvLow(0, 1), uvHigh(1, 0);
+    const float fill = image.clampedFill();
+    if (fill <= 0) return;
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+        high.x = low.x + (high.x - low.x) * fill;
+        uvHigh.x = fill;
+    } else {
+        high.y = low.y + (high.y - low.y) * fill;
+        uvHigh.y = 1 - fill;
+    }
+    quad(low, high, uvLow, uvHigh, color, textures_->texture(image.sprite), false);
+}
+
+void UiRenderer::drawRawImage(const RawImage& image, const UiRect& rect, Color color) {
+    quad(rect.min, rect.max(), {0, 1}, {1, 0}, color, textures_->texture(image.texture), false);
+}
+
+void UiRenderer::drawText(const Text& text, const UiRect& rect, float scale, Color color) {
+    if (!font_ || text.text.empty() || text.fontSize <= 0) return;
+    const float pixels = float(text.fontSize) * scale;
+    const std::u32string chars = decodeUtf8(text.text);
+    const auto advance = [&](char32_t c) { return font_->advance(c, pixels); };
+    const std::vector<TextLine> lines = layoutLines(chars, std::max(rect.size.x, pixels), advance);
+    const float lineHeight = font_->lineHeight(pixels);
+    const float total = lineHeight * float(lines.size());
+    float top = rect.max().y;
+    if (text.alignment.vertical == TextAlignment::Vertical::Middle)
+        top = rect.center().y + total / 2;
+    else if (text.alignment.vertical == TextAlignment::Vertical::Lower)
+        top = rect.min.y + total;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        float x = rect.min.x;
+        if (text.alignment.horizontal == TextAlignment::Horizontal::Center)
+            x = rect.center().x - line.width / 2;
+        else if (text.alignment.horizontal == TextAlignment::Horizontal::Right)
+            x = rect.max().x - line.width;
+        const float baseline = top - font_->ascent(pixels) - lineHeight * float(i);
+        for (size_t k = line.begin; k < line.end; ++k) {
+            const FontFace::Glyph g = font_->glyph(chars[k], pixels);
+            if (chars[k] != U' ')
+                quad({x + g.x0, baseline + g.y0}, {x + g.x1, baseline + g.y1}, {g.u0, g.v0},
+                     {g.u1, g.v1}, color, fontTexture_, true);
+            x += g.advance;
+        }
+    }
+}
+
+void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
+                      GLuint texture, bool glyphs) {
+    if (color.a <= 0) return;
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().glyphs != glyphs)
+        batches_.push_back({texture, glyphs, GLint(floats_.size() / 8), 0});
+    const float corners[6][4] = {
+        {low.x, low.y, uvLow.x, uvLow.y},     {high.x, low.y, uvHigh.x, uvLow.y},
+        {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, low.y, uvLow.x, uvLow.y},
+        {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, high.y, uvLow.x, uvHigh.y}};
+    for (const auto& c : corners)
+        floats_.insert(floats_.end(), {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a});
+    batches_.back().count += 6;
+}
+
+}  // namespace wl
