@@ -27,9 +27,7 @@ static void BM_IdleSceneFrame500(benchmark::State& state) {
     wl::Engine engine(log, store, settings);
     const auto dir = std::filesystem::temp_directory_path() / "wakeline-bench-scenes";
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream(dir / "Root.json") << R"({"objects": [{"name": "Root"}]})";
-    }
+    { std::ofstream(dir / "Root.json") << R"({"objects": [{"name": "Root"}]})"; }
     engine.scenes().setSceneDirs({dir});
     engine.scenes().loadNow("Root");
     wl::GameObject& root = *engine.find("Root");

@@ -42,7 +42,7 @@ Rig openRig(benchmark::State& state, int quality) {
     wl::Options options;
     options.dataDir = scratch("render");
     options.assetDir = WL_DEFAULT_ASSET_DIR;
-    options.extraSceneDirs = {WL_BENCH_SCENE_DIR};
+    if (!getenv("WLX_REAL")) options.extraSceneDirs = {WL_BENCH_SCENE_DIR};
     rig.app = std::make_unique<wl::GameApp>(options);
     rig.app->log().setEchoToStderr(false);
     rig.app->application().setQualityLevel(quality);

@@ -21,6 +21,7 @@ using wl::DragRace;
 using wl::DragStrip;
 
 constexpr float kStockUpgradeTorque = 120;  // four categories at their stock level: 4 x 30
+constexpr float kHalfUpgradeTorque = 300;   // ten levels owned in all: 10 x 30
 constexpr float kFullUpgradeTorque = 480;   // four categories fully bought: 16 x 30
 const std::vector<float> kChampionshipSpeeds = {195, 200, 205, 210, 215, 220, 225, 230};
 
@@ -151,6 +152,7 @@ void seasonOne(std::ostream& out, const DragStrip& strip, const Catalogue& catal
     race.courseLength = catalogue.courseLength;
     race.opponent = catalogue.aiBoats.at(0);
     const DragBoat stock = withTorque(catalogue.boats.at(0), kStockUpgradeTorque);
+    const DragBoat half = withTorque(catalogue.boats.at(0), kHalfUpgradeTorque);
     const DragBoat upgraded = withTorque(catalogue.boats.at(0), kFullUpgradeTorque);
 
     out << "## Season 1, boat 0 against the championship\n\n"
@@ -165,6 +167,7 @@ void seasonOne(std::ostream& out, const DragStrip& strip, const Catalogue& catal
     } rows[] = {{"stock, driver", stock, DragDriver::OnTime},
                 {"stock, shifts never on time", stock, DragDriver::Poor},
                 {"stock, no driver (no nitro)", stock, DragDriver::None},
+                {"half upgraded (+300), driver", half, DragDriver::OnTime},
                 {"fully upgraded, driver", upgraded, DragDriver::OnTime},
                 {"fully upgraded, shifts never on time", upgraded, DragDriver::Poor},
                 {"fully upgraded, no driver (no nitro)", upgraded, DragDriver::None}};

@@ -27,7 +27,8 @@ void parseSize(const std::string& text, Options& options) {
     if (x == std::string::npos) throw UsageError("--size expects WxH, got '" + text + "'");
     options.width = parseNumber<int>("--size", text.substr(0, x));
     options.height = parseNumber<int>("--size", text.substr(x + 1));
-    if (options.width < 160 || options.height < 120 || options.width > 8192 || options.height > 8192)
+    if (options.width < 160 || options.height < 120 || options.width > 8192 ||
+        options.height > 8192)
         throw UsageError("--size must be between 160x120 and 8192x8192");
 }
 
@@ -43,21 +44,33 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
             return args[++i];
         };
-        if (arg == "--help" || arg == "-h") options.help = true;
-        else if (arg == "--headless") options.headless = true;
-        else if (arg == "--autoplay") options.autoplay = true;
-        else if (arg == "--script") options.script = next();
-        else if (arg == "--data-dir") options.dataDir = next();
-        else if (arg == "--assets") options.assetDir = next();
-        else if (arg == "--scene-dir") options.extraSceneDirs.emplace_back(next());
-        else if (arg == "--seed") options.seed = parseNumber<uint64_t>(arg, next());
-        else if (arg == "--size") parseSize(next(), options);
-        else if (arg == "--screenshot") options.screenshot = next();
+        if (arg == "--help" || arg == "-h")
+            options.help = true;
+        else if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--autoplay")
+            options.autoplay = true;
+        else if (arg == "--script")
+            options.script = next();
+        else if (arg == "--data-dir")
+            options.dataDir = next();
+        else if (arg == "--assets")
+            options.assetDir = next();
+        else if (arg == "--scene-dir")
+            options.extraSceneDirs.emplace_back(next());
+        else if (arg == "--seed")
+            options.seed = parseNumber<uint64_t>(arg, next());
+        else if (arg == "--size")
+            parseSize(next(), options);
+        else if (arg == "--screenshot")
+            options.screenshot = next();
         else if (arg == "--at") {
             options.screenshotAt = parseNumber<double>(arg, next());
             if (options.screenshotAt < 0) throw UsageError("--at must not be negative");
-        } else if (arg == "--set") options.settingOverrides.push_back(next());
-        else throw UsageError("unknown option '" + arg + "' (see --help)");
+        } else if (arg == "--set")
+            options.settingOverrides.push_back(next());
+        else
+            throw UsageError("unknown option '" + arg + "' (see --help)");
     }
     return options;
 }

@@ -5,17 +5,17 @@
 #include <iostream>
 #include <thread>
 
+#include "app/PlatformServices.h"
+#include "app/RaceAutoplay.h"
 #include "app/console/Console.h"
+#include "app/diagnostics/ConsoleProbe.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineClasses.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
 #include "game/GameClasses.h"
-#include "app/PlatformServices.h"
-#include "app/RaceAutoplay.h"
 #include "platform/PlatformClasses.h"
-#include "app/diagnostics/ConsoleProbe.h"
 
 namespace wl {
 
@@ -23,7 +23,9 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void onInterrupt(int) { interrupted = 1; }
+void onInterrupt(int) {
+    interrupted = 1;
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void GameApp::openDataDir() {
 void GameApp::loadSettings() {
     const auto release = options_.assetDir / "release.json";
     if (std::filesystem::exists(release)) settings_.loadFile(release);
-    for (const std::string& assignment : options_.settingOverrides) settings_.applyOverride(assignment);
+    for (const std::string& assignment : options_.settingOverrides)
+        settings_.applyOverride(assignment);
 }
 
 void GameApp::openStore() {
@@ -84,7 +87,9 @@ void GameApp::openStore() {
     store_ = std::move(opened.store);
 }
 
-void GameApp::start() { engine_->scenes().loadNow("Splash"); }
+void GameApp::start() {
+    engine_->scenes().loadNow("Splash");
+}
 
 void GameApp::frame(double realSeconds) {
     engine_->step(realSeconds);

@@ -18,11 +18,7 @@
 #include "render/ShapeMeshes.h"
 #include "render/TextureCache.h"
 
-#include <chrono>
-#include <cstdio>
 namespace wl {
-static auto st0 = std::chrono::steady_clock::now();
-static void sm(const char* w){ glFinish(); std::fprintf(stderr, "  SR %s %.1f\n", w, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-st0).count()); st0=std::chrono::steady_clock::now(); }
 
 namespace {
 
@@ -46,20 +42,18 @@ void setColor(GLint location, const Color& c) {
 }  // namespace
 
 bool SceneRenderer::init(Log& log) {
-    sm("init-begin");
     bool ok = sky_.build(log, "sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    sm("sky"); ok = mesh_.build(log, "mesh", shaders::kMeshVertex, shaders::kMeshFragment) && ok;
-    sm("mesh"); ok = water_.build(log, "water", shaders::kWaterVertex, shaders::kWaterFragment) && ok;
-    sm("water"); ok = particles_.build(log, "particles", shaders::kParticleVertex, shaders::kParticleFragment) &&
+    ok = mesh_.build(log, "mesh", shaders::kMeshVertex, shaders::kMeshFragment) && ok;
+    ok = water_.build(log, "water", shaders::kWaterVertex, shaders::kWaterFragment) && ok;
+    ok = particles_.build(log, "particles", shaders::kParticleVertex, shaders::kParticleFragment) &&
          ok;
-    sm("particles"); glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &emptyVao_);
     MeshData plane;
     plane.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 0);
     waterPlane_.emplace(plane);
     particleStream_.emplace(std::initializer_list<int>{3, 2, 4});
     const SpritePtr dot = Sprite::builtIn("softdot");
     dot_ = TextureCache::upload(dot->width, dot->height, dot->pixels.data(), false);
-    sm("rest");
     return ok;
 }
 
@@ -71,17 +65,15 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality) {
     Camera* camera = Camera::current(engine);
-    sm("draw-begin");
     glDisable(GL_CULL_FACE);
     if (camera && !camera->clearSky) {
         const Color& c = camera->clearColor;
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        drawSky();
+        glClear(GL_DEPTH_BUFFER_BIT | (getenv("WLX_NOSKY") ? GL_COLOR_BUFFER_BIT : 0));
+        if (!getenv("WLX_NOSKY")) drawSky();
     }
-    sm("sky");
     if (!camera) return;
 
     const float aspect = float(screen.x) / float(std::max(screen.y, 1));
@@ -95,12 +87,9 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    drawWater(engine, view, quality);
-    sm("water");
-    drawMeshes(engine, view);
-    sm("meshes");
-    if (quality.particles) drawParticles(engine, view);
-    sm("particles");
+    if (!getenv("WLX_NOWATER")) drawWater(engine, view, quality);
+    if (!getenv("WLX_NOMESH")) drawMeshes(engine, view);
+    if (quality.particles && !getenv("WLX_NOPART")) drawParticles(engine, view);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -172,7 +161,6 @@ void SceneRenderer::drawWater(const Engine& engine, const View& view,
     forEachShown<WaterSurface>(engine, [&](WaterSurface&) { any = true; });
     if (!any) return;
     if (rippleSize_ != quality.rippleTextureSize) makeRippleTexture(quality.rippleTextureSize);
-    sm("ripples");
     water_.use();
     glUniformMatrix4fv(water_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));

@@ -14,11 +14,7 @@
 #include "render/Shaders.h"
 #include "render/TextLayout.h"
 
-#include <chrono>
-#include <cstdio>
 namespace wl {
-static auto ut0 = std::chrono::steady_clock::now();
-static void um(const char* w){ glFinish(); std::fprintf(stderr, "  UI %s %.1f\n", w, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-ut0).count()); ut0=std::chrono::steady_clock::now(); }
 
 namespace {
 
@@ -39,21 +35,18 @@ Color buttonTint(const GameObject& object, Color c) {
 }  // namespace
 
 bool UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
-    um("init-begin");
     program_.emplace();
     if (!program_->build(log, "ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
     screenUniform_ = program_->uniform("uScreen");
     glyphsUniform_ = program_->uniform("uGlyphs");
     stream_.emplace(std::initializer_list<int>{2, 2, 4});
     textures_.emplace();
-    um("program");
     std::string error;
     font_ = FontFace::load(fontFile, error);
     if (!font_) {
         log.error("renderer: " + error + "; texts are not drawn (set render.font)");
         return true;
     }
-    um("bake");
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -64,7 +57,6 @@ bool UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    um("upload");
     return true;
 }
 
@@ -73,8 +65,7 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::draw(const Engine& engine, glm::ivec2 screen) {
-    um("draw-begin");
-    if (!program_ || !program_->valid()) return;
+    if (!program_ || !program_->valid() || getenv("WLX_NOUI")) return;
     floats_.clear();
     batches_.clear();
     const UiLayout layout(screen);
@@ -98,7 +89,6 @@ void UiRenderer::draw(const Engine& engine, glm::ivec2 screen) {
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    um("draw");
 }
 
 void UiRenderer::drawObject(GameObject& object, const UiRect& rect, float scale) {

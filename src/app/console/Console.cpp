@@ -235,8 +235,8 @@ Console::FieldSlot Console::resolveField(const std::string& spec) const {
         if (at != std::string::npos && rest[at] == '[') {
             const size_t close = rest.find(']', at);
             int index;
-            if (close == std::string::npos || !parseInt(rest.substr(at + 1, close - at - 1), index) ||
-                index < 0)
+            if (close == std::string::npos ||
+                !parseInt(rest.substr(at + 1, close - at - 1), index) || index < 0)
                 throw ScriptError("bad index in '" + spec + "'");
             if (!field->isArray) throw ScriptError(name + " is not an array");
             slot.index = static_cast<size_t>(index);
@@ -276,19 +276,22 @@ Value Console::parseLiteral(const Token& token, ValueType type) const {
     switch (type) {
         case ValueType::Int: {
             int v;
-            if (token.quoted || !parseInt(text, v)) throw ScriptError("expected an integer, got '" + text + "'");
+            if (token.quoted || !parseInt(text, v))
+                throw ScriptError("expected an integer, got '" + text + "'");
             return v;
         }
         case ValueType::Float: {
             double v;
-            if (token.quoted || !parseDouble(text, v)) throw ScriptError("expected a number, got '" + text + "'");
+            if (token.quoted || !parseDouble(text, v))
+                throw ScriptError("expected a number, got '" + text + "'");
             return static_cast<float>(v);
         }
         case ValueType::Bool:
             if (text == "true") return true;
             if (text == "false") return false;
             throw ScriptError("expected true or false, got '" + text + "'");
-        case ValueType::String: return text;
+        case ValueType::String:
+            return text;
         case ValueType::Object:
         case ValueType::Component: {
             if (text == "null") return std::monostate{};
@@ -296,7 +299,8 @@ Value Console::parseLiteral(const Token& token, ValueType type) const {
             if (!object) throw ScriptError("no object at '" + text + "'");
             return object;
         }
-        default: throw ScriptError("the console cannot write this kind of value");
+        default:
+            throw ScriptError("the console cannot write this kind of value");
     }
 }
 
@@ -319,7 +323,8 @@ void Console::callCommand(const std::vector<Token>& t) {
 void Console::setCommand(const std::vector<Token>& t) {
     expectArgs(t, 3, "set TARGET.FIELD VALUE");
     const FieldSlot slot = resolveField(t[1].text);
-    if (slot.field->isArray && !slot.indexed) throw ScriptError(slot.field->name + " is an array; give an index");
+    if (slot.field->isArray && !slot.indexed)
+        throw ScriptError(slot.field->name + " is an array; give an index");
     if (!slot.field->set) throw ScriptError(slot.field->name + " cannot be written by the console");
     try {
         slot.field->set(*slot.owner, slot.index, parseLiteral(t[2], slot.field->type));
@@ -384,7 +389,8 @@ void Console::expectCommand(const std::vector<Token>& t, const std::string& line
     }
     ++failed_;
     std::string command = line;
-    while (!command.empty() && (command.back() == '\r' || command.back() == ' ')) command.pop_back();
+    while (!command.empty() && (command.back() == '\r' || command.back() == ' '))
+        command.pop_back();
     command.erase(0, command.find_first_not_of(" \t"));
     out_ << "FAIL " << location_ << ": " << command << ": got " << toString(value) << "\n";
 }
@@ -401,7 +407,8 @@ bool compareWithLiteral(const Value& value, const std::string& op, const Token& 
                                (std::holds_alternative<std::string>(value) && parseDouble(text, a));
     if (valueIsNumber && !literal.quoted && parseDouble(literal.text, b)) {
         if (!asNumber(value, a)) parseDouble(text, a);
-        const double tolerance = std::holds_alternative<int>(value) ? 0 : 1e-5 * std::max(1.0, std::fabs(b));
+        const double tolerance =
+            std::holds_alternative<int>(value) ? 0 : 1e-5 * std::max(1.0, std::fabs(b));
         if (op == "==") return std::fabs(a - b) <= tolerance;
         if (op == "!=") return std::fabs(a - b) > tolerance;
         if (op == "<") return a < b;

@@ -32,8 +32,12 @@ public:
     Console(Engine& engine, FrameStep step, std::ostream& out);
 
     // Services add their own values (no arguments) and commands.
-    void addValue(std::string name, ValueSource source) { values_[std::move(name)] = std::move(source); }
-    void addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+    void addValue(std::string name, ValueSource source) {
+        values_[std::move(name)] = std::move(source);
+    }
+    void addCommand(std::string name, Command command) {
+        commands_[std::move(name)] = std::move(command);
+    }
 
     // Runs the script; returns 0 (all passed), 1 (an expectation failed) or 2 (stopped).
     int runFile(const std::filesystem::path& file);

@@ -5,8 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/registry/Registry.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/url/UrlOpener.h"
 
@@ -50,7 +50,8 @@ void ConsoleProbe::start() {
     ++startCount;
     if (invokeDelay >= 0) invoke("Count", invokeDelay);
     if (repeatPeriod > 0)
-        invokeRepeating("Count", repeatPeriod, repeatPeriod, repeatRealTime ? Clock::Real : Clock::Game);
+        invokeRepeating("Count", repeatPeriod, repeatPeriod,
+                        repeatRealTime ? Clock::Real : Clock::Game);
     if (routineStep >= 0 && routineLength > 0) startRoutineByName("CountSteps");
 }
 
@@ -72,11 +73,17 @@ void ConsoleProbe::onTriggerEnter(Collider& other) {
     lastEntered = other.gameObject().name();
 }
 
-void ConsoleProbe::SetTimeScale(float scale) { engine().setTimeScale(scale); }
+void ConsoleProbe::SetTimeScale(float scale) {
+    engine().setTimeScale(scale);
+}
 
-void ConsoleProbe::SwitchTo(std::string scene) { engine().scenes().loadDirect(std::move(scene)); }
+void ConsoleProbe::SwitchTo(std::string scene) {
+    engine().scenes().loadDirect(std::move(scene));
+}
 
-void ConsoleProbe::HoldSwitch(std::string scene) { load_ = engine().scenes().loadHeld(std::move(scene)); }
+void ConsoleProbe::HoldSwitch(std::string scene) {
+    load_ = engine().scenes().loadHeld(std::move(scene));
+}
 
 void ConsoleProbe::AllowActivation() {
     if (load_) load_->allowSceneActivation = true;

@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kAnyState = "*";
 
-Animator& animatorOf(Component& c) { return static_cast<Animator&>(c); }
+Animator& animatorOf(Component& c) {
+    return static_cast<Animator&>(c);
+}
 
 glm::vec3 readVec3(const nlohmann::json& json) {
     return std::get<glm::vec3>(sceneValue(json, ValueType::Vec3, nullptr));
@@ -39,12 +41,17 @@ void loadStates(Component& component, const nlohmann::json& list, FieldLoadConte
             bool ok = true;
             for (const auto& [key, value] : spec.items()) {
                 try {
-                    if (key == "name") state.name = value.get<std::string>();
-                    else if (key == "position") state.position = readVec3(value);
-                    else if (key == "rotation") state.rotation = readVec3(value);
-                    else if (key == "scale") state.scale = readVec3(value);
+                    if (key == "name")
+                        state.name = value.get<std::string>();
+                    else if (key == "position")
+                        state.position = readVec3(value);
+                    else if (key == "rotation")
+                        state.rotation = readVec3(value);
+                    else if (key == "scale")
+                        state.scale = readVec3(value);
                     else if (key == "active") {
-                        if (!value.is_boolean()) throw std::invalid_argument("expected true or false");
+                        if (!value.is_boolean())
+                            throw std::invalid_argument("expected true or false");
                         state.active = value.get<bool>();
                     } else if (key == "duration") {
                         if (!value.is_number() || value.get<double>() < 0)
@@ -74,8 +81,9 @@ void loadStates(Component& component, const nlohmann::json& list, FieldLoadConte
             context.fail("a state needs a name other than \"\" and \"*\"", at);
             continue;
         }
-        const bool duplicate = std::any_of(animator.states.begin(), animator.states.end(),
-                                           [&](const AnimatorState& s) { return s.name == state.name; });
+        const bool duplicate =
+            std::any_of(animator.states.begin(), animator.states.end(),
+                        [&](const AnimatorState& s) { return s.name == state.name; });
         if (duplicate) {
             context.fail("a second state named '" + state.name + "'", at);
             continue;
@@ -242,8 +250,8 @@ bool Animator::knowsBool(const std::string& name) const {
 
 void Animator::reportUnknown(const char* operation, const char* kind,
                              const std::string& name) const {
-    engine().log().error(std::string("Animator.") + operation + ": no " + kind + " named '" +
-                         name + "' (on " + gameObject().path() + ")");
+    engine().log().error(std::string("Animator.") + operation + ": no " + kind + " named '" + name +
+                         "' (on " + gameObject().path() + ")");
 }
 
 void Animator::SetTrigger(std::string name) {
@@ -256,12 +264,17 @@ void Animator::ResetTrigger(std::string name) {
     triggers_.erase(name);
 }
 
-void Animator::SetBoolTrue(std::string name) { setBool(name, true); }
+void Animator::SetBoolTrue(std::string name) {
+    setBool(name, true);
+}
 
-void Animator::SetBoolFalse(std::string name) { setBool(name, false); }
+void Animator::SetBoolFalse(std::string name) {
+    setBool(name, false);
+}
 
 void Animator::setBool(const std::string& name, bool value) {
-    if (!knowsBool(name)) return reportUnknown(value ? "SetBoolTrue" : "SetBoolFalse", "bool", name);
+    if (!knowsBool(name))
+        return reportUnknown(value ? "SetBoolTrue" : "SetBoolFalse", "bool", name);
     bools_[name] = value;
 }
 
@@ -270,7 +283,9 @@ bool Animator::getBool(const std::string& name) const {
     return it != bools_.end() && it->second;
 }
 
-bool Animator::isTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
+bool Animator::isTriggerSet(const std::string& name) const {
+    return triggers_.count(name) > 0;
+}
 
 void Animator::Play(std::string state) {
     const AnimatorState* found = findState(state);
@@ -294,7 +309,9 @@ void Animator::onEnable() {
     if (!states.empty()) enter(states.front());
 }
 
-void Animator::lateUpdate() { advance(static_cast<float>(engine().time().deltaTime)); }
+void Animator::lateUpdate() {
+    advance(static_cast<float>(engine().time().deltaTime));
+}
 
 bool Animator::ready(const AnimatorTransition& t) const {
     if (t.from == kAnyState) {

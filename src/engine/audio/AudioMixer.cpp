@@ -9,7 +9,8 @@ AudioMixer::AudioMixer(int sampleRate) : sampleRate_(std::max(1, sampleRate)) {}
 
 VoiceSettings AudioMixer::sanitised(VoiceSettings settings) {
     settings.volume = std::isfinite(settings.volume) ? std::clamp(settings.volume, 0.0f, 1.0f) : 0;
-    settings.pitch = std::isfinite(settings.pitch) ? std::clamp(settings.pitch, 0.0f, kMaxPitch) : 1;
+    settings.pitch =
+        std::isfinite(settings.pitch) ? std::clamp(settings.pitch, 0.0f, kMaxPitch) : 1;
     return settings;
 }
 
@@ -39,9 +40,13 @@ void AudioMixer::stop(VoiceId id) {
     std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
 }
 
-void AudioMixer::stopAll() { voices_.clear(); }
+void AudioMixer::stopAll() {
+    voices_.clear();
+}
 
-bool AudioMixer::isPlaying(VoiceId id) const { return id != 0 && find(id) != nullptr; }
+bool AudioMixer::isPlaying(VoiceId id) const {
+    return id != 0 && find(id) != nullptr;
+}
 
 void AudioMixer::update(VoiceId id, VoiceSettings settings) {
     if (Voice* v = find(id)) v->settings = sanitised(settings);

@@ -56,8 +56,8 @@ private:
         VoiceId id;
         std::shared_ptr<const AudioClip> clip;
         VoiceSettings settings;
-        double position = 0;   // in clip frames
-        float lastGain = -1;   // volume x master at the end of the last render; <0 before it
+        double position = 0;  // in clip frames
+        float lastGain = -1;  // volume x master at the end of the last render; <0 before it
         bool ended = false;
     };
 

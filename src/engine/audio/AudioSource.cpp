@@ -36,8 +36,8 @@ void AudioSource::describe(Registry& registry) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .customField(readOnlyField("isPlaying", ValueType::Bool,
                                    [](const AudioSource& s) { return s.isPlaying(); }))
-        .customField(readOnlyField("time", ValueType::Float,
-                                   [](const AudioSource& s) { return s.time(); }))
+        .customField(
+            readOnlyField("time", ValueType::Float, [](const AudioSource& s) { return s.time(); }))
         .op("Play", &AudioSource::Play)
         .op("Stop", &AudioSource::Stop)
         .op("PlayOneShot", &AudioSource::PlayOneShot)
@@ -45,7 +45,9 @@ void AudioSource::describe(Registry& registry) {
         .op("stop", &AudioSource::Stop);
 }
 
-AudioSystem* AudioSource::system() const { return engine().service<AudioSystem>(); }
+AudioSystem* AudioSource::system() const {
+    return engine().service<AudioSystem>();
+}
 
 VoiceSettings AudioSource::settings(bool looping) const {
     return VoiceSettings{mute ? 0.0f : volume, pitch, looping};
@@ -118,10 +120,16 @@ void AudioSource::onEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::onDisable() { Stop(); }
+void AudioSource::onDisable() {
+    Stop();
+}
 
-void AudioSource::onDestroy() { Stop(); }
+void AudioSource::onDestroy() {
+    Stop();
+}
 
-void AudioSource::lateUpdate() { sync(); }
+void AudioSource::lateUpdate() {
+    sync();
+}
 
 }  // namespace wl

@@ -7,7 +7,9 @@ namespace wl {
 
 Random::Random() : engine_(std::random_device{}()) {}
 
-void Random::reseed(uint64_t seed) { engine_.seed(seed); }
+void Random::reseed(uint64_t seed) {
+    engine_.seed(seed);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

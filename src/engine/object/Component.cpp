@@ -11,7 +11,9 @@ namespace wl {
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 std::string Component::className() const {
     return class_ ? class_->name : detail::demangledName(typeid(*this));
@@ -50,7 +52,9 @@ void Component::invokeRepeating(std::string_view operation, double first, double
     engine().delayedCalls().schedule(*this, requireCallable(operation), first, period, clock);
 }
 
-void Component::cancelInvoke() { engine().delayedCalls().cancel(*this); }
+void Component::cancelInvoke() {
+    engine().delayedCalls().cancel(*this);
+}
 
 void Component::cancelInvoke(std::string_view operation) {
     engine().delayedCalls().cancel(*this, std::string(operation));
@@ -71,8 +75,12 @@ void Component::startRoutineByName(std::string_view registeredRoutine) {
     info.call(*this, {});
 }
 
-void Component::stopRoutine(RoutineId id) { engine().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    engine().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { engine().routines().stopOwner(this); }
+void Component::stopAllRoutines() {
+    engine().routines().stopOwner(this);
+}
 
 }  // namespace wl

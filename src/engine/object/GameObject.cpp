@@ -8,7 +8,8 @@
 
 namespace wl {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -34,7 +35,9 @@ glm::mat4 GameObject::worldMatrix() const {
     return parent_ ? parent_->worldMatrix() * transform.localMatrix() : transform.localMatrix();
 }
 
-glm::vec3 GameObject::worldPosition() const { return glm::vec3(worldMatrix()[3]); }
+glm::vec3 GameObject::worldPosition() const {
+    return glm::vec3(worldMatrix()[3]);
+}
 
 GameObject& GameObject::addChild(std::string name) {
     return adoptChild(std::make_unique<GameObject>(engine_, std::move(name)));
@@ -79,7 +82,9 @@ GameObject* GameObject::child(std::string_view relativePath) const {
     return const_cast<GameObject*>(current);
 }
 
-Component& GameObject::addComponent(const ClassInfo& info) { return attach(info.create(), &info); }
+Component& GameObject::addComponent(const ClassInfo& info) {
+    return attach(info.create(), &info);
+}
 
 Component* GameObject::getComponent(const ClassInfo& info) const {
     for (Component* c : componentViews_)

@@ -17,10 +17,16 @@ void Collider::describe(Registry& registry) {
         .field("isTrigger", &Collider::isTrigger);
 }
 
-void Body::describe(Registry& registry) { registry.add<Body>("Body"); }
+void Body::describe(Registry& registry) {
+    registry.add<Body>("Body");
+}
 
-void Collider::onEnable() { engine().triggers().add(*this); }
-void Collider::onDisable() { engine().triggers().remove(*this); }
+void Collider::onEnable() {
+    engine().triggers().add(*this);
+}
+void Collider::onDisable() {
+    engine().triggers().remove(*this);
+}
 
 static glm::vec3 worldScale(const glm::mat4& m) {
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),

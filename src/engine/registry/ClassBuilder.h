@@ -30,7 +30,8 @@ public:
     ClassBuilder& field(std::string name, M C::*member) {
         if (!info_) return *this;
         if constexpr (detail::IsVector<M>::value)
-            info_->fields.push_back(arrayField<typename detail::IsVector<M>::Element>(name, member));
+            info_->fields.push_back(
+                arrayField<typename detail::IsVector<M>::Element>(name, member));
         else
             info_->fields.push_back(scalarField<M>(name, member));
         return *this;
@@ -62,7 +63,8 @@ private:
     ClassBuilder& addOperation(std::string name, ValueType argument,
                                std::function<void(Component&, const Value&)> call,
                                bool isRoutine = false) {
-        if (info_) info_->operations.push_back({std::move(name), argument, isRoutine, std::move(call)});
+        if (info_)
+            info_->operations.push_back({std::move(name), argument, isRoutine, std::move(call)});
         return *this;
     }
 
@@ -115,8 +117,8 @@ private:
 
 }  // namespace wl
 
-#include "engine/registry/Registry.h"
 #include "engine/object/Component.h"
+#include "engine/registry/Registry.h"
 #include "engine/schedule/Routine.h"
 
 namespace wl {
@@ -139,8 +141,7 @@ ClassBuilder<C>& ClassBuilder<C>::routine(std::string name, Routine (C::*fn)()) 
     std::string label = name;
     return addOperation(
         std::move(name), ValueType::None,
-        [fn, label](Component& c, const Value&) { c.startRoutine((self(c).*fn)(), label); },
-        true);
+        [fn, label](Component& c, const Value&) { c.startRoutine((self(c).*fn)(), label); }, true);
 }
 
 }  // namespace wl

@@ -11,11 +11,10 @@
 namespace wl::detail {
 
 void throwMismatch(ValueType expected, const Value& got) {
-    throw std::invalid_argument(std::string("expected ") + typeName(expected) + ", got " +
-                                typeName(typeOf(got)) +
-                                (std::holds_alternative<std::string>(got)
-                                     ? " \"" + std::get<std::string>(got) + "\""
-                                     : std::string()));
+    throw std::invalid_argument(
+        std::string("expected ") + typeName(expected) + ", got " + typeName(typeOf(got)) +
+        (std::holds_alternative<std::string>(got) ? " \"" + std::get<std::string>(got) + "\""
+                                                  : std::string()));
 }
 
 Component* findComponentOn(GameObject& object, bool (*isA)(Component*)) {

@@ -101,7 +101,7 @@ struct FieldTraits<GameObject*> {
 // A reference to a component of class T: set from a component of that class, or from an object
 // that carries one.
 template <class T>
-    requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct FieldTraits<T*> {
     static constexpr ValueType type = ValueType::Component;
     static bool isA(Component* c) { return dynamic_cast<T*>(c) != nullptr; }
@@ -109,7 +109,8 @@ struct FieldTraits<T*> {
     static T* fromValue(const Value& v) {
         if (std::holds_alternative<std::monostate>(v)) return nullptr;
         Component* found = nullptr;
-        if (auto* c = std::get_if<Component*>(&v)) found = *c;
+        if (auto* c = std::get_if<Component*>(&v))
+            found = *c;
         else if (auto* o = std::get_if<GameObject*>(&v))
             found = *o ? findComponentOn(**o, &isA) : nullptr;
         else

@@ -9,20 +9,31 @@ namespace wl {
 
 const char* typeName(ValueType type) {
     switch (type) {
-        case ValueType::None: return "nothing";
-        case ValueType::Int: return "int";
-        case ValueType::Float: return "float";
-        case ValueType::Bool: return "bool";
-        case ValueType::String: return "string";
-        case ValueType::Vec3: return "vector";
-        case ValueType::Color: return "colour";
-        case ValueType::Object: return "object";
-        case ValueType::Component: return "component";
+        case ValueType::None:
+            return "nothing";
+        case ValueType::Int:
+            return "int";
+        case ValueType::Float:
+            return "float";
+        case ValueType::Bool:
+            return "bool";
+        case ValueType::String:
+            return "string";
+        case ValueType::Vec3:
+            return "vector";
+        case ValueType::Color:
+            return "colour";
+        case ValueType::Object:
+            return "object";
+        case ValueType::Component:
+            return "component";
     }
     return "?";
 }
 
-ValueType typeOf(const Value& value) { return static_cast<ValueType>(value.index()); }
+ValueType typeOf(const Value& value) {
+    return static_cast<ValueType>(value.index());
+}
 
 static std::string formatFloat(double v) {
     char buffer[32];

@@ -12,9 +12,8 @@ class GameObject;
 class Component;
 
 // One field value or operation argument as the registry, scene files and the console see it.
-using Value =
-    std::variant<std::monostate, int, float, bool, std::string, glm::vec3, Color, GameObject*,
-                 Component*>;
+using Value = std::variant<std::monostate, int, float, bool, std::string, glm::vec3, Color,
+                           GameObject*, Component*>;
 
 enum class ValueType { None, Int, Float, Bool, String, Vec3, Color, Object, Component };
 

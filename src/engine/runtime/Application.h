@@ -3,8 +3,8 @@
 namespace wl {
 
 // What the game may ask of the application as a whole: quitting, the graphics quality level
-// (0 low, 1 medium, 2 high), the master volume and whether the screen may dim while playing. The app's loop and
-// the renderer read it.
+// (0 low, 1 medium, 2 high), the master volume and whether the screen may dim while playing. The
+// app's loop and the renderer read it.
 class Application {
 public:
     void quit() { quitRequested_ = true; }

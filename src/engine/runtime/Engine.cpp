@@ -22,10 +22,8 @@ Engine::Engine(Log& log, PreferenceStore& store, Settings& settings)
                     [this](Component& target, const OperationInfo& operation) {
                         guarded(&target, operation.name, [&] { operation.call(target, {}); });
                     }),
-      routines_(time_,
-                [this](Component* owner, const std::string& label, std::exception_ptr failure) {
-                    logFailure(owner, label, failure);
-                }),
+      routines_(time_, [this](Component* owner, const std::string& label,
+                              std::exception_ptr failure) { logFailure(owner, label, failure); }),
       triggers_(std::make_unique<TriggerWorld>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {}
 
@@ -34,7 +32,9 @@ Engine::~Engine() {
     scenes_->destroyAll();
 }
 
-void Engine::setTimeScale(double scale) { time_.timeScale = std::max(0.0, scale); }
+void Engine::setTimeScale(double scale) {
+    time_.timeScale = std::max(0.0, scale);
+}
 
 void Engine::step(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
@@ -103,14 +103,17 @@ void Engine::callInTree(GameObject& object, const char* what, void (Component::*
         }
         if (!object.activeSelf_) return;
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) callInTree(*object.children_[i], what, hook);
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        callInTree(*object.children_[i], what, hook);
 }
 
 void Engine::forEachLiveObject(const std::function<void(GameObject&)>& visit) const {
     for (GameObject* root : roots()) root->forEach(visit);
 }
 
-std::vector<GameObject*> Engine::roots() const { return scenes_->roots(); }
+std::vector<GameObject*> Engine::roots() const {
+    return scenes_->roots();
+}
 
 GameObject* Engine::find(std::string_view path) const {
     const size_t slash = path.find('/');
@@ -202,8 +205,8 @@ void Engine::logFailure(Component* component, std::string_view what, std::except
         reason = e.what();
     } catch (...) {
     }
-    const std::string where = component ? component->className() + "." + std::string(what)
-                                        : std::string(what);
+    const std::string where =
+        component ? component->className() + "." + std::string(what) : std::string(what);
     const std::string on = component ? " (on " + component->gameObject().path() + ")" : "";
     log_.error(where + ": " + reason + on);
 }

@@ -17,17 +17,22 @@ void Settings::loadFile(const std::filesystem::path& file) {
     }
     if (!document.is_object()) throw std::runtime_error(file.string() + ": expected an object");
     for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) set(key, value.get<std::string>());
-        else if (value.is_boolean()) set(key, value.get<bool>() ? "true" : "false");
-        else if (value.is_number()) set(key, value.dump());
-        else throw std::runtime_error(file.string() + "#/" + key + ": expected a scalar value");
+        if (value.is_string())
+            set(key, value.get<std::string>());
+        else if (value.is_boolean())
+            set(key, value.get<bool>() ? "true" : "false");
+        else if (value.is_number())
+            set(key, value.dump());
+        else
+            throw std::runtime_error(file.string() + "#/" + key + ": expected a scalar value");
     }
 }
 
 void Settings::applyOverride(std::string_view assignment) {
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos || equals == 0)
-        throw std::invalid_argument("--set expects key=value, got '" + std::string(assignment) + "'");
+        throw std::invalid_argument("--set expects key=value, got '" + std::string(assignment) +
+                                    "'");
     set(std::string(assignment.substr(0, equals)), std::string(assignment.substr(equals + 1)));
 }
 

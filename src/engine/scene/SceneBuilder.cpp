@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kMaxPrefabDepth = 16;
 
-const std::set<std::string> kObjectKeys = {"name",   "tag",      "active",   "position",
-                                           "rotation", "scale",  "survive",  "components",
-                                           "children", "prefab", "params",   "overrides"};
+const std::set<std::string> kObjectKeys = {"name",     "tag",    "active",  "position",
+                                           "rotation", "scale",  "survive", "components",
+                                           "children", "prefab", "params",  "overrides"};
 const std::set<std::string> kComponentKeys = {"class", "enabled", "fields"};
 const std::set<std::string> kOverrideKeys = {"path", "class", "fields", "active"};
 
@@ -36,9 +36,12 @@ bool validName(const std::string& name) {
 std::string pointerSegment(const std::string& key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -135,11 +138,14 @@ void SceneBuilder::fail(const std::string& file, const std::string& pointer,
 
 float SceneBuilder::progress() const {
     switch (stage_) {
-        case Stage::Parse: return 0.0f;
+        case Stage::Parse:
+            return 0.0f;
         case Stage::Build:
             return 0.1f + 0.8f * (rootCount_ ? float(nextRoot_) / float(rootCount_) : 1.0f);
-        case Stage::Wire: return 0.9f;
-        case Stage::Done: return 1.0f;
+        case Stage::Wire:
+            return 0.9f;
+        case Stage::Done:
+            return 1.0f;
     }
     return 0.0f;
 }
@@ -165,7 +171,8 @@ bool SceneBuilder::step() {
             for (const PendingFields& pending : pending_) wire(pending);
             stage_ = Stage::Done;
             break;
-        case Stage::Done: break;
+        case Stage::Done:
+            break;
     }
     return stage_ == Stage::Done;
 }
@@ -175,7 +182,9 @@ void SceneBuilder::runToEnd() {
     }
 }
 
-Scene SceneBuilder::takeScene() { return std::move(scene_); }
+Scene SceneBuilder::takeScene() {
+    return std::move(scene_);
+}
 
 bool SceneBuilder::readJson(const std::filesystem::path& path, json& out) {
     std::ifstream in(path);
@@ -229,12 +238,14 @@ std::unique_ptr<GameObject> SceneBuilder::buildObject(const json& spec, const st
     for (const auto& [key, value] : spec.items())
         if (!kObjectKeys.count(key)) fail(file, pointer + "/" + pointerSegment(key), "unknown key");
     if (spec.contains("prefab")) return instantiatePrefab(spec, file, pointer, depth);
-    if (!spec.contains("name") || !spec["name"].is_string() || spec["name"].get<std::string>().empty()) {
+    if (!spec.contains("name") || !spec["name"].is_string() ||
+        spec["name"].get<std::string>().empty()) {
         fail(file, pointer + "/name", "every object needs a name");
         return nullptr;
     }
     for (const char* key : {"params", "overrides"})
-        if (spec.contains(key)) fail(file, pointer + "/" + key, "only a prefab instance takes this");
+        if (spec.contains(key))
+            fail(file, pointer + "/" + key, "only a prefab instance takes this");
     auto object = std::make_unique<GameObject>(engine_, spec["name"].get<std::string>());
     applyObjectKeys(*object, spec, file, pointer, false);
     if (spec.contains("components"))
@@ -246,8 +257,7 @@ std::unique_ptr<GameObject> SceneBuilder::buildObject(const json& spec, const st
 
 std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(const json& spec,
                                                             const std::string& file,
-                                                            const std::string& pointer,
-                                                            int depth) {
+                                                            const std::string& pointer, int depth) {
     if (depth >= kMaxPrefabDepth) {
         fail(file, pointer + "/prefab", "prefabs nest too deep (a prefab that contains itself?)");
         return nullptr;
@@ -257,8 +267,8 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(const json& spec,
         return nullptr;
     }
     std::string prefabFile;
-    const json* prefab = loadPrefab(spec["prefab"].get<std::string>(), file, pointer + "/prefab",
-                                    prefabFile);
+    const json* prefab =
+        loadPrefab(spec["prefab"].get<std::string>(), file, pointer + "/prefab", prefabFile);
     if (!prefab) return nullptr;
     const json* body = prefab;
     if (spec.contains("params")) {
@@ -290,7 +300,8 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(const json& spec,
     if (spec.contains("components"))
         addComponents(*instance, spec["components"], file, pointer + "/components", instance.get());
     if (spec.contains("children"))
-        addChildren(*instance, spec["children"], file, pointer + "/children", instance.get(), depth);
+        addChildren(*instance, spec["children"], file, pointer + "/children", instance.get(),
+                    depth);
     return instance;
 }
 
@@ -335,12 +346,16 @@ void SceneBuilder::applyObjectKeys(GameObject& object, const json& spec, const s
             fail(file, pointer + "/name", "expected a non-empty name");
     }
     if (spec.contains("tag")) {
-        if (spec["tag"].is_string()) object.setTag(spec["tag"].get<std::string>());
-        else fail(file, pointer + "/tag", "expected a string");
+        if (spec["tag"].is_string())
+            object.setTag(spec["tag"].get<std::string>());
+        else
+            fail(file, pointer + "/tag", "expected a string");
     }
     if (spec.contains("active")) {
-        if (spec["active"].is_boolean()) object.setActive(spec["active"].get<bool>());
-        else fail(file, pointer + "/active", "expected true or false");
+        if (spec["active"].is_boolean())
+            object.setActive(spec["active"].get<bool>());
+        else
+            fail(file, pointer + "/active", "expected true or false");
     }
     if (spec.contains("survive") && !spec["survive"].is_boolean())
         fail(file, pointer + "/survive", "expected true or false");
@@ -360,7 +375,8 @@ void SceneBuilder::addComponents(GameObject& object, const json& list, const std
             continue;
         }
         for (const auto& [key, value] : spec.items())
-            if (!kComponentKeys.count(key)) fail(file, at + "/" + pointerSegment(key), "unknown key");
+            if (!kComponentKeys.count(key))
+                fail(file, at + "/" + pointerSegment(key), "unknown key");
         const std::string className = spec["class"].get<std::string>();
         const ClassInfo* info = Registry::global().find(className);
         if (!info) {
@@ -369,12 +385,16 @@ void SceneBuilder::addComponents(GameObject& object, const json& list, const std
         }
         Component& component = object.addComponent(*info);
         if (spec.contains("enabled")) {
-            if (spec["enabled"].is_boolean()) component.setEnabled(spec["enabled"].get<bool>());
-            else fail(file, at + "/enabled", "expected true or false");
+            if (spec["enabled"].is_boolean())
+                component.setEnabled(spec["enabled"].get<bool>());
+            else
+                fail(file, at + "/enabled", "expected true or false");
         }
         if (spec.contains("fields")) {
-            if (!spec["fields"].is_object()) fail(file, at + "/fields", "expected an object");
-            else pending_.push_back({&component, &spec["fields"], file, at + "/fields", prefabRoot});
+            if (!spec["fields"].is_object())
+                fail(file, at + "/fields", "expected an object");
+            else
+                pending_.push_back({&component, &spec["fields"], file, at + "/fields", prefabRoot});
         }
     }
 }
@@ -383,7 +403,8 @@ void SceneBuilder::addChildren(GameObject& object, const json& list, const std::
                                const std::string& pointer, GameObject* prefabRoot, int depth) {
     if (!list.is_array()) return fail(file, pointer, "expected an array of objects");
     for (size_t i = 0; i < list.size(); ++i) {
-        auto child = buildObject(list[i], file, pointer + "/" + std::to_string(i), prefabRoot, depth);
+        auto child =
+            buildObject(list[i], file, pointer + "/" + std::to_string(i), prefabRoot, depth);
         if (child) object.adoptChild(std::move(child));
     }
 }
@@ -399,7 +420,8 @@ void SceneBuilder::applyOverrides(GameObject& instance, const json& list, const 
             continue;
         }
         for (const auto& [key, value] : spec.items())
-            if (!kOverrideKeys.count(key)) fail(file, at + "/" + pointerSegment(key), "unknown key");
+            if (!kOverrideKeys.count(key))
+                fail(file, at + "/" + pointerSegment(key), "unknown key");
         const std::string path = spec.value("path", std::string());
         GameObject* target = path.empty() ? &instance : instance.child(path);
         if (!target) {
@@ -407,8 +429,10 @@ void SceneBuilder::applyOverrides(GameObject& instance, const json& list, const 
             continue;
         }
         if (spec.contains("active")) {
-            if (spec["active"].is_boolean()) target->setActive(spec["active"].get<bool>());
-            else fail(file, at + "/active", "expected true or false");
+            if (spec["active"].is_boolean())
+                target->setActive(spec["active"].get<bool>());
+            else
+                fail(file, at + "/active", "expected true or false");
         }
         if (!spec.contains("fields")) continue;
         const std::string className = spec.value("class", std::string());
@@ -418,8 +442,10 @@ void SceneBuilder::applyOverrides(GameObject& instance, const json& list, const 
             fail(file, at + "/class", "'" + path + "' has no component '" + className + "'");
             continue;
         }
-        if (!spec["fields"].is_object()) fail(file, at + "/fields", "expected an object");
-        else pending_.push_back({component, &spec["fields"], file, at + "/fields", &instance});
+        if (!spec["fields"].is_object())
+            fail(file, at + "/fields", "expected an object");
+        else
+            pending_.push_back({component, &spec["fields"], file, at + "/fields", &instance});
     }
 }
 

@@ -20,7 +20,9 @@ std::vector<GameObject*> SceneManager::roots() const {
     return all;
 }
 
-void SceneManager::loadDirect(std::string name) { pendingDirect_ = std::move(name); }
+void SceneManager::loadDirect(std::string name) {
+    pendingDirect_ = std::move(name);
+}
 
 bool SceneManager::loadNow(const std::string& name) {
     auto builder = build(name);

@@ -30,7 +30,8 @@ float number(const json& value, const char* what) {
 Color parseHexColor(const std::string& text) {
     const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
                          text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!shapeOk) throw std::invalid_argument("expected a colour like \"#ff8800\", got \"" + text + "\"");
+    if (!shapeOk)
+        throw std::invalid_argument("expected a colour like \"#ff8800\", got \"" + text + "\"");
     auto channel = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f; };
     return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
 }
@@ -46,7 +47,8 @@ Value sceneValue(const json& value, ValueType type, const PathResolver& resolve)
             }
             expected("an integer", value);
         }
-        case ValueType::Float: return number(value, "a number");
+        case ValueType::Float:
+            return number(value, "a number");
         case ValueType::Bool:
             if (!value.is_boolean()) expected("true or false", value);
             return value.get<bool>();
@@ -73,7 +75,8 @@ Value sceneValue(const json& value, ValueType type, const PathResolver& resolve)
             if (!object) throw std::invalid_argument("no object at path '" + path + "'");
             return object;
         }
-        case ValueType::None: break;
+        case ValueType::None:
+            break;
     }
     throw std::invalid_argument("this field cannot be set from a scene file");
 }

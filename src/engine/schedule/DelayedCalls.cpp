@@ -18,8 +18,8 @@ double DelayedCalls::now(Clock clock) const {
 
 void DelayedCalls::schedule(Component& target, const OperationInfo& operation, double delay,
                             double period, Clock clock) {
-    calls_.push_back({&target, &operation, now(clock) + std::max(0.0, delay), period, clock,
-                      nextSequence_++});
+    calls_.push_back(
+        {&target, &operation, now(clock) + std::max(0.0, delay), period, clock, nextSequence_++});
 }
 
 void DelayedCalls::cancel(const Component& target) {

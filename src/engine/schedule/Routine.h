@@ -3,9 +3,9 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstring>
-#include <type_traits>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace wl {
@@ -14,9 +14,9 @@ namespace wl {
 struct RoutineWait {
     enum class Kind { Nothing, NextFrame, GameSeconds, RealSeconds, Condition, Child };
     Kind kind = Kind::Nothing;
-    double seconds = 0;     // the wait's length, as asked
-    double deadline = 0;    // filled in by the scheduler when the routine suspends
-    long long frame = 0;    // the frame the routine suspended in (NextFrame)
+    double seconds = 0;   // the wait's length, as asked
+    double deadline = 0;  // filled in by the scheduler when the routine suspends
+    long long frame = 0;  // the frame the routine suspended in (NextFrame)
     std::function<bool()> condition;
 };
 
@@ -36,11 +36,11 @@ struct NextFrame {};
 class WaitUntil {
 public:
     template <class Condition>
-        requires std::is_invocable_r_v<bool, const Condition&>
-    WaitUntil(Condition condition) {  // NOLINT: implicit, so that co_await WaitUntil{...} reads well
-        static_assert(std::is_trivially_copyable_v<Condition> &&
-                          std::is_trivially_destructible_v<Condition>,
-                      "capture references, raw pointers or plain values only");
+    requires std::is_invocable_r_v<bool, const Condition&> WaitUntil(
+        Condition condition) {  // NOLINT: implicit, so that co_await WaitUntil{...} reads well
+        static_assert(
+            std::is_trivially_copyable_v<Condition> && std::is_trivially_destructible_v<Condition>,
+            "capture references, raw pointers or plain values only");
         static_assert(sizeof(Condition) <= sizeof(storage_) &&
                           alignof(Condition) <= alignof(std::max_align_t),
                       "capture fewer values");

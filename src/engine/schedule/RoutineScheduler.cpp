@@ -74,12 +74,18 @@ void RoutineScheduler::advance(Entry& entry) {
 
 bool RoutineScheduler::waitIsOver(RoutineWait& wait) const {
     switch (wait.kind) {
-        case RoutineWait::Kind::Nothing: return true;
-        case RoutineWait::Kind::NextFrame: return time_.frameCount > wait.frame;
-        case RoutineWait::Kind::GameSeconds: return time_.time + kEpsilon >= wait.deadline;
-        case RoutineWait::Kind::RealSeconds: return time_.realTime + kEpsilon >= wait.deadline;
-        case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
-        case RoutineWait::Kind::Child: return false;
+        case RoutineWait::Kind::Nothing:
+            return true;
+        case RoutineWait::Kind::NextFrame:
+            return time_.frameCount > wait.frame;
+        case RoutineWait::Kind::GameSeconds:
+            return time_.time + kEpsilon >= wait.deadline;
+        case RoutineWait::Kind::RealSeconds:
+            return time_.realTime + kEpsilon >= wait.deadline;
+        case RoutineWait::Kind::Condition:
+            return !wait.condition || wait.condition();
+        case RoutineWait::Kind::Child:
+            return false;
     }
     return true;
 }

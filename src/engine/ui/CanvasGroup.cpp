@@ -16,7 +16,8 @@ template <class Test>
 static bool everyGroup(const GameObject& object, Test test) {
     for (const GameObject* o = &object; o; o = o->parent())
         for (Component* c : o->components())
-            if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled() && !test(*group))
+            if (auto* group = dynamic_cast<CanvasGroup*>(c);
+                group && group->enabled() && !test(*group))
                 return false;
     return true;
 }

@@ -18,7 +18,9 @@ namespace wl {
 
 namespace {
 
-LoadingManager& managerOf(Component& c) { return static_cast<LoadingManager&>(c); }
+LoadingManager& managerOf(Component& c) {
+    return static_cast<LoadingManager&>(c);
+}
 
 FieldInfo readOnlyField(std::string name, ValueType type,
                         std::function<Value(LoadingManager&)> read) {
@@ -35,9 +37,10 @@ FieldInfo readOnlyField(std::string name, ValueType type,
 }  // namespace
 
 void LoadingManager::describe(Registry& registry) {
-    FieldInfo instanceField = readOnlyField("instance", ValueType::Component, [](LoadingManager& m) {
-        return Value(static_cast<Component*>(LoadingManager::instance(m.engine())));
-    });
+    FieldInfo instanceField =
+        readOnlyField("instance", ValueType::Component, [](LoadingManager& m) {
+            return Value(static_cast<Component*>(LoadingManager::instance(m.engine())));
+        });
     instanceField.referenceClass = "LoadingManager";
     registry.add<LoadingManager>("LoadingManager")
         .field("loadingImages", &LoadingManager::loadingImages)
@@ -47,15 +50,17 @@ void LoadingManager::describe(Registry& registry) {
         .customField(std::move(instanceField))
         // The handle as the console sees it: the load's progress (-1 before LoadLevel) and
         // whether it is done.
-        .customField(readOnlyField("operationProgress", ValueType::Float, [](LoadingManager& m) {
-            return Value(m.operation ? m.operation->progress() : -1.0f);
-        }))
-        .customField(readOnlyField("operationDone", ValueType::Bool, [](LoadingManager& m) {
-            return Value(m.operation && m.operation->isDone());
-        }))
-        .customField(readOnlyField("allowSceneActivation", ValueType::Bool, [](LoadingManager& m) {
-            return Value(m.operation && m.operation->allowSceneActivation);
-        }))
+        .customField(readOnlyField(
+            "operationProgress", ValueType::Float,
+            [](LoadingManager& m) { return Value(m.operation ? m.operation->progress() : -1.0f); }))
+        .customField(readOnlyField(
+            "operationDone", ValueType::Bool,
+            [](LoadingManager& m) { return Value(m.operation && m.operation->isDone()); }))
+        .customField(readOnlyField("allowSceneActivation", ValueType::Bool,
+                                   [](LoadingManager& m) {
+                                       return Value(m.operation &&
+                                                    m.operation->allowSceneActivation);
+                                   }))
         .op("StartLoading", &LoadingManager::StartLoading)
         .op("LoadLevel", &LoadingManager::LoadLevel)
         .op("SwitchScene", &LoadingManager::SwitchScene);
@@ -65,7 +70,9 @@ LoadingManager* LoadingManager::instance(const Engine& engine) {
     return engine.instance<LoadingManager>();
 }
 
-void LoadingManager::awake() { engine().registerInstance<LoadingManager>(this); }
+void LoadingManager::awake() {
+    engine().registerInstance<LoadingManager>(this);
+}
 
 void LoadingManager::start() {
     invokeRepeating("StartLoading", kFirstImageRestart, kImageRestartPeriod);

@@ -16,7 +16,7 @@ class Registry;
 class Slider;
 class Text;
 
-// `LoadingManager` (Part 6.1), on the loading screen: loads the next scene held back, shows the
+// `LoadingManager`, on the loading screen: loads the next scene held back, shows the
 // progress on a bar and as "NN %", animates a row of loading images, and lets the new scene in
 // when SwitchScene allows it. The manager of the current scene is the class-wide instance
 // (LoadingManager::instance(engine)); it registers itself when created.

@@ -13,7 +13,9 @@ void LoadingTap::describe(Registry& registry) {
         .op("taptocontinue", &LoadingTap::taptocontinue);
 }
 
-void LoadingTap::onEnable() { invoke("taptocontinue", kDelay); }
+void LoadingTap::onEnable() {
+    invoke("taptocontinue", kDelay);
+}
 
 void LoadingTap::taptocontinue() {
     if (taptocontinuebtn) taptocontinuebtn->setActive(true);

@@ -7,7 +7,7 @@ namespace wl {
 class GameObject;
 class Registry;
 
-// `LoadingTap` (Part 6.1): each time the loading screen is shown, 2 s later the tap-to-continue
+// `LoadingTap`: each time the loading screen is shown, 2 s later the tap-to-continue
 // control replaces the progress bar and percentage, however far the load has got.
 class LoadingTap : public Component {
 public:

@@ -8,7 +8,8 @@
 namespace wl {
 
 void MainMenuScripts::describe(Registry& registry) {
-    registry.add<MainMenuScripts>("MainMenuScripts").op("MainMenuPlay", &MainMenuScripts::MainMenuPlay);
+    registry.add<MainMenuScripts>("MainMenuScripts")
+        .op("MainMenuPlay", &MainMenuScripts::MainMenuPlay);
 }
 
 void MainMenuScripts::MainMenuPlay() {

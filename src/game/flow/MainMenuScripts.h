@@ -6,7 +6,7 @@ namespace wl {
 
 class Registry;
 
-// `MainMenuScripts` (Part 6.1): MainMenuPlay shows the main-menu ad placement (MainMenu_Ads of
+// `MainMenuScripts`: MainMenuPlay shows the main-menu ad placement (MainMenu_Ads of
 // the AdsLoader, when one is live) and then loads the scene "Pause" with activation allowed.
 class MainMenuScripts : public Component {
 public:

@@ -12,7 +12,9 @@ void Splash::describe(Registry& registry) {
     registry.add<Splash>("_Splash").op("WaitFormenu", &Splash::WaitFormenu);
 }
 
-void Splash::start() { invoke("WaitFormenu", kWait); }
+void Splash::start() {
+    invoke("WaitFormenu", kWait);
+}
 
 void Splash::WaitFormenu() {
     const bool tutorialDone = engine().store().getInt(profile::keys::Tutorial) != 0;

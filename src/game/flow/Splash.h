@@ -6,7 +6,7 @@ namespace wl {
 
 class Registry;
 
-// `_Splash` (Part 6.1): 3 s after it first runs, a direct switch to "MainMenu" when the
+// `_Splash`: 3 s after it first runs, a direct switch to "MainMenu" when the
 // tutorial is done ("Tutorial" non-zero), else to "GamePlay" (the tutorial race).
 class Splash : public Component {
 public:

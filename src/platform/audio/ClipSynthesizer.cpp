@@ -13,7 +13,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Equal temperament: MIDI note number to Hz.
-double midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midi(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 // A small deterministic noise source (no global random state).
 struct Noise {
@@ -67,7 +69,8 @@ AudioClip ClipSynthesizer::click() const {
     for (size_t i = 0; i < clip.samples.size(); ++i) {
         const double t = double(i) / rate_;
         const double envelope = std::exp(-t / 0.006);
-        clip.samples[i] = float(envelope * (0.6 * std::sin(kTwoPi * 1800 * t) + 0.4 * noise.next()));
+        clip.samples[i] =
+            float(envelope * (0.6 * std::sin(kTwoPi * 1800 * t) + 0.4 * noise.next()));
     }
     normalise(clip, 0.7f);
     return clip;
@@ -97,8 +100,8 @@ AudioClip ClipSynthesizer::raceStart() const {
         const double frequency = 220 + 900 * u * u;
         phase += kTwoPi * frequency / rate_;
         const double envelope = std::sin(std::numbers::pi * u) * (1 - 0.5 * u);
-        clip.samples[i] = float(envelope * (0.7 * std::sin(phase) + 0.25 * std::sin(2 * phase) +
-                                            0.15 * noise.next()));
+        clip.samples[i] = float(
+            envelope * (0.7 * std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.15 * noise.next()));
     }
     normalise(clip, 0.75f);
     return clip;
@@ -117,7 +120,8 @@ AudioClip ClipSynthesizer::upgradeBought() const {
     // Three quick rising notes and a sparkle.
     AudioClip clip = blank(clips::kUpgradeBought, 0.6);
     const int notes[] = {67, 71, 74, 79};
-    for (int i = 0; i < 4; ++i) note(clip, 0.07 * i, 0.6 - 0.07 * i, midi(notes[i]), 0.45f, 0.12, 3);
+    for (int i = 0; i < 4; ++i)
+        note(clip, 0.07 * i, 0.6 - 0.07 * i, midi(notes[i]), 0.45f, 0.12, 3);
     normalise(clip, 0.75f);
     return clip;
 }
@@ -129,9 +133,10 @@ AudioClip ClipSynthesizer::engineDrone() const {
     for (size_t i = 0; i < clip.samples.size(); ++i) {
         const double t = double(i) / rate_;
         const double pulse = 0.75 + 0.25 * std::sin(kTwoPi * 27 * t);
-        const double tone = 0.55 * std::sin(kTwoPi * 55 * t) + 0.3 * std::sin(kTwoPi * 110 * t + 0.5) +
-                            0.2 * std::sin(kTwoPi * 165 * t + 1.1) + 0.12 * std::sin(kTwoPi * 220 * t) +
-                            0.06 * std::sin(kTwoPi * 385 * t);
+        const double tone = 0.55 * std::sin(kTwoPi * 55 * t) +
+                            0.3 * std::sin(kTwoPi * 110 * t + 0.5) +
+                            0.2 * std::sin(kTwoPi * 165 * t + 1.1) +
+                            0.12 * std::sin(kTwoPi * 220 * t) + 0.06 * std::sin(kTwoPi * 385 * t);
         clip.samples[i] = float(pulse * tone);
     }
     normalise(clip, 0.6f);
@@ -143,7 +148,7 @@ AudioClip ClipSynthesizer::menuMusic() const {
     // and a little tune. Every note ends inside the loop, so it repeats cleanly.
     const double beat = 0.5;
     AudioClip clip = blank(clips::kMenuMusic, 16 * beat);
-    const int roots[] = {48, 45, 41, 43};                 // C, A, F, G
+    const int roots[] = {48, 45, 41, 43};  // C, A, F, G
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const int tune[16] = {76, 79, 76, 72, 76, 72, 69, 72, 69, 72, 77, 76, 74, 71, 74, 79};
     for (int bar = 0; bar < 4; ++bar) {

@@ -3,11 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 
 #include "engine/core/Log.h"
 
@@ -17,7 +17,9 @@ namespace wl {
 
 UrlOpener::UrlOpener(Log& log, bool launchBrowser) : log_(log), launch_(launchBrowser) {}
 
-UrlOpener::~UrlOpener() { reap(); }
+UrlOpener::~UrlOpener() {
+    reap();
+}
 
 bool UrlOpener::acceptable(const std::string& address, std::string& reason) {
     std::string scheme;
@@ -76,7 +78,8 @@ bool UrlOpener::open(const std::string& address) {
     const int failure = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) {
-        log_.error("UrlOpener: cannot start xdg-open for " + address + ": " + std::strerror(failure));
+        log_.error("UrlOpener: cannot start xdg-open for " + address + ": " +
+                   std::strerror(failure));
         return false;
     }
     children_.push_back(pid);

@@ -53,7 +53,8 @@ public:
     // Captures more than fit in a small function buffer, inside the co_await expression itself.
     Routine WaitsForTicks(const int* a, const int* b, const int* c) {
         const int threshold = 3;
-        co_await WaitUntil{[a, b, c, &threshold, this] { return *a + *b + *c + ticks >= threshold; }};
+        co_await WaitUntil{
+            [a, b, c, &threshold, this] { return *a + *b + *c + ticks >= threshold; }};
         note("condition met");
     }
     Routine CatchesChild() {

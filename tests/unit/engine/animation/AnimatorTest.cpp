@@ -11,7 +11,7 @@
 namespace wl {
 namespace {
 
-// The race camera of Part 2.1: triggers Cam1 and Cam2, booleans Cam2B and Cam3B.
+// The race camera: triggers Cam1 and Cam2, booleans Cam2B and Cam3B.
 constexpr const char* kCameraScene = R"({"objects": [{
   "name": "Camera", "position": [0, 10, -20],
   "components": [{"class": "Animator", "fields": {
@@ -107,7 +107,9 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesAreErrorLines) {
     a.SetBoolTrue("Cam1");  // a trigger, not a bool
     a.Play("Nowhere");
     const std::string text = fixture.log.recordText();
-    EXPECT_NE(text.find("Animator.SetTrigger: no trigger named 'Cam9' (on Camera)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Animator.SetTrigger: no trigger named 'Cam9' (on Camera)"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("Animator.SetBoolTrue: no bool named 'Cam1'"), std::string::npos) << text;
     EXPECT_NE(text.find("Animator.Play: no state named 'Nowhere'"), std::string::npos) << text;
     EXPECT_EQ(a.currentState(), "Intro");
@@ -184,14 +186,12 @@ TEST_F(AnimatorTest, TheSceneLoaderReportsBadStatesAndTransitions) {
                       {"from": "*", "to": "Idle", "when": {"B": 1}}]}}]}]})");
     EXPECT_FALSE(loaded);
     const std::string text = fixture.log.recordText();
-    for (const char* expected : {
-             "/fields/states/1: a second state named 'Idle'",
-             "/fields/states/2/position: ",
-             "/fields/states/2/speed: unknown key",
-             "/fields/states/3: expected a state name",
-             "/fields/transitions/0/to: no state named 'Nowhere'",
-             "/fields/transitions/1: expected {\"from\"",
-             "/fields/transitions/2/when/B: expected true or false"})
+    for (const char* expected :
+         {"/fields/states/1: a second state named 'Idle'", "/fields/states/2/position: ",
+          "/fields/states/2/speed: unknown key", "/fields/states/3: expected a state name",
+          "/fields/transitions/0/to: no state named 'Nowhere'",
+          "/fields/transitions/1: expected {\"from\"",
+          "/fields/transitions/2/when/B: expected true or false"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 

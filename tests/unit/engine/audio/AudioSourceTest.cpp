@@ -106,7 +106,8 @@ TEST_F(AudioSourceTest, AnUnknownClipIsAnErrorLineAndAnEmptyOneIsNothing) {
     AudioSource& s = source("nope");
     s.Play();
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_NE(fixture.log.recordText().find("AudioSource.Play: no clip named 'nope'"), std::string::npos);
+    EXPECT_NE(fixture.log.recordText().find("AudioSource.Play: no clip named 'nope'"),
+              std::string::npos);
     fixture.log.clearRecord();
     s.clip = "";
     s.Play();

@@ -12,10 +12,9 @@ namespace {
 TEST(ClipSynthesizer, MakesEveryGameSoundWithinFullScale) {
     ClipLibrary library;
     ClipSynthesizer(44100).fill(library);
-    const std::set<std::string> expected = {clips::kClick,      clips::kRaceComplete,
-                                            clips::kRaceStart,  clips::kBoatBought,
-                                            clips::kUpgradeBought, clips::kEngine,
-                                            clips::kMenuMusic};
+    const std::set<std::string> expected = {
+        clips::kClick,         clips::kRaceComplete, clips::kRaceStart, clips::kBoatBought,
+        clips::kUpgradeBought, clips::kEngine,       clips::kMenuMusic};
     const std::vector<std::string> names = library.names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     for (const std::string& name : names) {

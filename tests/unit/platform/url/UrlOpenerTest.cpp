@@ -22,13 +22,14 @@ struct UrlOpenerTest : ::testing::Test {
 
 TEST_F(UrlOpenerTest, AcceptsOnlyHttpAndHttpsWithAHost) {
     std::string reason;
-    for (const char* good : {"https://play.google.com/store/apps/details?id=com.wakeline",
-                             "http://example.com", "HTTPS://Example.com/a#b", "https://u@host:8080/x"})
+    for (const char* good :
+         {"https://play.google.com/store/apps/details?id=com.wakeline", "http://example.com",
+          "HTTPS://Example.com/a#b", "https://u@host:8080/x"})
         EXPECT_TRUE(UrlOpener::acceptable(good, reason)) << good << ": " << reason;
-    for (const char* bad : {"", "example.com", "ftp://example.com", "file:///etc/passwd",
-                            "javascript:alert(1)", "market://details?id=x", "https://",
-                            "https:///path", "https://:80/", "https://exa mple.com",
-                            "https://example.com/\n", "-https://example.com"})
+    for (const char* bad :
+         {"", "example.com", "ftp://example.com", "file:///etc/passwd", "javascript:alert(1)",
+          "market://details?id=x", "https://", "https:///path", "https://:80/",
+          "https://exa mple.com", "https://example.com/\n", "-https://example.com"})
         EXPECT_FALSE(UrlOpener::acceptable(bad, reason)) << bad;
 }
 
@@ -49,9 +50,10 @@ TEST_F(UrlOpenerTest, ARefusedAddressIsAnErrorLineAndStillTheLastAsked) {
     EXPECT_EQ(opener.requestCount(), 1);
     EXPECT_EQ(opener.runningChildren(), 0u) << "nothing was started";
     EXPECT_EQ(log.errorCount(), 1u);
-    EXPECT_NE(log.recordText().find("UrlOpener: refused to open 'file:///etc/passwd': only http and "
-                                    "https addresses are opened"),
-              std::string::npos);
+    EXPECT_NE(
+        log.recordText().find("UrlOpener: refused to open 'file:///etc/passwd': only http and "
+                              "https addresses are opened"),
+        std::string::npos);
 }
 
 // A stand-in xdg-open on PATH records how it was called: the address must arrive as exactly
