@@ -7,6 +7,7 @@
 #include "platform/vehicle/Buoyancy.h"
 #include "platform/vehicle/DragStripReferee.h"
 #include "platform/vehicle/PedalButton.h"
+#include "platform/vehicle/EngineSound.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace wl {
@@ -17,6 +18,7 @@ void registerPlatformClasses() {
         Registry& registry = Registry::global();
         PedalButton::describe(registry);
         VehicleController::describe(registry);
+        EngineSound::describe(registry);
         Buoyancy::describe(registry);
         AutoDriver::describe(registry);
         DragStripReferee::describe(registry);

@@ -7,7 +7,13 @@ store set seasonSelected 1
 store set RewardIfWin 1000
 store set AIBoatSpeed 150
 scene GamePlay
-run 45
+# the engine drone idles through the intro (the launch is 13 s in) and climbs with the rpm
+run 12
+expect field "PlayerBoats/PlayerBoat0/All Audio Sources:AudioSource.pitch" < 0.8
+run 4
+expect field "PlayerBoats/PlayerBoat0/All Audio Sources:AudioSource.pitch" > 1
+expect field "PlayerBoats/PlayerBoat0/All Audio Sources:AudioSource.isPlaying" == true
+run 29
 expect field _UIManager.gearquantitycheck >= 4
 expect field _UIManager.perfectshiftCount == 4
 expect field _UIManager.PShift == 200
