@@ -24,3 +24,66 @@ static void BM_SeededRace(benchmark::State& state) {
         benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SeededRace)->Unit(benchmark::kMillisecond);
+
+// The real race scene, headless, from scene load to the result dialog: every race component,
+// the HUD, the dressing, the built-in driver, on a fresh profile that has finished the tutorial.
+// "simulated_per_wall" is game seconds per second of wall time.
+#include <filesystem>
+
+#include "app/GameApp.h"
+#include "engine/object/GameObject.h"
+#include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/PreferenceStore.h"
+
+static bool resultDialogShown(wl::Engine& engine) {
+    const wl::GameObject* dialog = engine.find("Canvas/HUD/LevelCompleteDialog");
+    return dialog && dialog->activeInHierarchy();
+}
+
+static void BM_FullRaceScene(benchmark::State& state) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "wakeline-bench-race";
+    std::filesystem::remove_all(dataDir);
+    wl::Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.dataDir = dataDir;
+    options.assetDir = WL_DEFAULT_ASSET_DIR;
+    options.seed = 5;
+    wl::GameApp app(options);
+    app.log().setEchoToStderr(false);
+    wl::PreferenceStore& store = app.store();
+    store.setInt("Tutorial", 1);
+    store.setInt("seasonSelected", 1);
+    store.setInt("RewardIfWin", 1000);
+    store.setInt("AIBoatSpeed", 195);
+    double simulated = 0;
+    for (auto _ : state) {
+        wl::Engine& engine = app.engine();
+        engine.setTimeScale(1);
+        const double before = engine.time().time;
+        engine.scenes().loadNow("GamePlay");
+        for (int frame = 0; frame < 60 * 120 && !resultDialogShown(engine); ++frame)
+            app.frame(1.0 / 60);
+        if (!resultDialogShown(engine)) state.SkipWithError("the race did not reach its result");
+        simulated += engine.time().time - before;
+    }
+    state.counters["simulated_per_wall"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FullRaceScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Loading the race scene alone: the part of a restart before the first frame.
+static void BM_LoadRaceScene(benchmark::State& state) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "wakeline-bench-load";
+    std::filesystem::remove_all(dataDir);
+    wl::Options options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    options.assetDir = WL_DEFAULT_ASSET_DIR;
+    wl::GameApp app(options);
+    app.log().setEchoToStderr(false);
+    for (auto _ : state) app.engine().scenes().loadNow("GamePlay");
+}
+BENCHMARK(BM_LoadRaceScene)->Unit(benchmark::kMillisecond);

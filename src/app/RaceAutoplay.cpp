@@ -57,9 +57,13 @@ void RaceAutoplay::install() {
 }
 
 void RaceAutoplay::seatDriver() {
+    // Once per race: looking the boat up walks the whole scene.
+    const unsigned long activation = app_.engine().scenes().activations();
+    if (seatedInActivation_ == activation) return;
     VehicleController* boat = playerBoat(app_.engine());
-    if (boat && !boat->gameObject().getComponent<AutoDriver>())
-        boat->gameObject().addComponent<AutoDriver>();
+    if (!boat) return;
+    if (!boat->gameObject().getComponent<AutoDriver>()) boat->gameObject().addComponent<AutoDriver>();
+    seatedInActivation_ = activation;
 }
 
 int RaceAutoplay::playOneRace() {

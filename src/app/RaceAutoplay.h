@@ -32,6 +32,7 @@ private:
 
     GameApp& app_;
     bool finishSeen_ = false;
+    unsigned long seatedInActivation_ = 0;  // the scene activation whose boat has the driver
 };
 
 }  // namespace wl

@@ -67,6 +67,7 @@ int runWindowed(GameApp& app) {
         return 2;
     }
     TMARK("window");
+    app.application().setFramesAreDrawn(true);
     openAudioDevice(app);
     TMARK("audio");
     ScreenSleep screenSleep;

@@ -1,15 +1,20 @@
 #include "engine/object/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/euler_angles.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace wl {
 
 glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
-    m = glm::rotate(m, glm::radians(rotation.y), {0, 1, 0});
-    m = glm::rotate(m, glm::radians(rotation.x), {1, 0, 0});
-    m = glm::rotate(m, glm::radians(rotation.z), {0, 0, 1});
-    return glm::scale(m, scale);
+    // Translation, then yaw, pitch and roll (Y, X, Z), then scale, built in one go.
+    glm::mat4 m = glm::eulerAngleYXZ(glm::radians(rotation.y), glm::radians(rotation.x),
+                                     glm::radians(rotation.z));
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = glm::vec4(position, 1.0f);
+    return m;
 }
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerWorld.h"
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -31,15 +32,30 @@ GameObject* TriggerWorld::bodyOf(const Collider& collider) {
 }
 
 void TriggerWorld::step() {
+    // Each box's bounds once per step, not once per pair.
+    struct Box {
+        Collider* collider;
+        glm::vec3 min, max;
+        bool movingBody;
+    };
+    std::vector<Box> triggers, bodies;
+    for (Collider* c : colliders_) {
+        if (c->isTrigger)
+            triggers.push_back({c, c->worldMin(), c->worldMax(), false});
+        else if (bodyOf(*c))
+            bodies.push_back({c, c->worldMin(), c->worldMax(), true});
+    }
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y &&
+               a.max.y >= b.min.y && a.min.z <= b.max.z && a.max.z >= b.min.z;
+    };
     std::vector<std::pair<Collider*, Collider*>> entered, left;
-    for (Collider* trigger : colliders_) {
-        if (!trigger->isTrigger) continue;
-        for (Collider* other : colliders_) {
-            if (other == trigger || other->isTrigger || !bodyOf(*other)) continue;
-            const bool touching = trigger->overlaps(*other);
-            const bool was = touching_.count({trigger, other}) > 0;
-            if (touching && !was) entered.emplace_back(trigger, other);
-            if (!touching && was) left.emplace_back(trigger, other);
+    for (const Box& trigger : triggers) {
+        for (const Box& body : bodies) {
+            const bool touching = overlap(trigger, body);
+            const bool was = touching_.count({trigger.collider, body.collider}) > 0;
+            if (touching && !was) entered.emplace_back(trigger.collider, body.collider);
+            if (!touching && was) left.emplace_back(trigger.collider, body.collider);
         }
     }
     for (auto& pair : left) touching_.erase(pair);

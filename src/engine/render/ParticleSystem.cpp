@@ -8,6 +8,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 
 namespace wl {
@@ -67,6 +68,8 @@ void ParticleSystem::onDisable() {
 }
 
 void ParticleSystem::update() {
+    // Particles are only ever seen: without a window there is nothing to simulate for.
+    if (const auto* app = engine().service<Application>(); app && !app->framesAreDrawn()) return;
     simulate(float(engine().time().deltaTime));
 }
 

@@ -17,6 +17,10 @@ public:
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float volume) { masterVolume_ = volume < 0 ? 0 : volume > 1 ? 1 : volume; }
 
+    // Whether anything draws the frames (a window); headless runs skip purely visual work.
+    bool framesAreDrawn() const { return framesAreDrawn_; }
+    void setFramesAreDrawn(bool drawn) { framesAreDrawn_ = drawn; }
+
     bool screenMaySleep() const { return screenMaySleep_; }
     void setScreenMaySleep(bool maySleep) { screenMaySleep_ = maySleep; }
 
@@ -24,6 +28,7 @@ private:
     bool quitRequested_ = false;
     int qualityLevel_ = 2;
     bool screenMaySleep_ = true;
+    bool framesAreDrawn_ = false;
     float masterVolume_ = 1;
 };
 

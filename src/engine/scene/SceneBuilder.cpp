@@ -124,8 +124,12 @@ private:
 };
 
 SceneBuilder::SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs,
-                           std::string name)
-    : engine_(engine), dirs_(std::move(sceneDirs)), name_(std::move(name)) {
+                           std::string name, SceneFileCache* cache)
+    : engine_(engine), dirs_(std::move(sceneDirs)), name_(std::move(name)), cache_(cache) {
+    if (!cache_) {
+        ownCache_ = std::make_unique<SceneFileCache>();
+        cache_ = ownCache_.get();
+    }
     scene_.name = name_;
 }
 
@@ -160,8 +164,9 @@ bool SceneBuilder::step() {
             if (nextRoot_ < rootCount_) {
                 const size_t i = nextRoot_++;
                 const std::string pointer = "/objects/" + std::to_string(i);
-                auto root = buildObject(document_["objects"][i], file_, pointer, nullptr, 0);
-                if (root && document_["objects"][i].value("survive", false))
+                const json& spec = document_->at("objects")[i];
+                auto root = buildObject(spec, file_, pointer, nullptr, 0);
+                if (root && spec.is_object() && spec.value("survive", false))
                     surviving_.push_back(root.get());
                 if (root) scene_.roots.push_back(std::move(root));
             }
@@ -186,19 +191,11 @@ Scene SceneBuilder::takeScene() {
     return std::move(scene_);
 }
 
-bool SceneBuilder::readJson(const std::filesystem::path& path, json& out) {
-    std::ifstream in(path);
-    if (!in) {
-        fail(path.string(), "", "cannot be read");
-        return false;
-    }
-    try {
-        out = json::parse(in);
-        return true;
-    } catch (const json::parse_error& e) {
-        fail(path.string(), "", std::string("not valid JSON: ") + e.what());
-        return false;
-    }
+std::shared_ptr<const json> SceneBuilder::readJson(const std::filesystem::path& path) {
+    std::string error;
+    auto document = cache_->load(path, error);
+    if (!document) fail(path.string(), "", error);
+    return document;
 }
 
 void SceneBuilder::parse() {
@@ -219,13 +216,14 @@ void SceneBuilder::parse() {
         errors_.push_back("no scene '" + name_ + "' (looked in " + looked + ")");
         return;
     }
-    if (!readJson(file_, document_)) return;
-    if (!document_.is_object()) return fail(file_, "", "expected an object");
-    for (const auto& [key, value] : document_.items())
+    document_ = readJson(file_);
+    if (!document_) return;
+    if (!document_->is_object()) return fail(file_, "", "expected an object");
+    for (const auto& [key, value] : document_->items())
         if (key != "objects") fail(file_, "/" + pointerSegment(key), "unknown key");
-    if (!document_.contains("objects") || !document_["objects"].is_array())
+    if (!document_->contains("objects") || !document_->at("objects").is_array())
         return fail(file_, "/objects", "expected an array of objects");
-    rootCount_ = document_["objects"].size();
+    rootCount_ = document_->at("objects").size();
 }
 
 std::unique_ptr<GameObject> SceneBuilder::buildObject(const json& spec, const std::string& file,
@@ -267,18 +265,18 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(const json& spec,
         return nullptr;
     }
     std::string prefabFile;
-    const json* prefab =
+    const std::shared_ptr<const json> prefab =
         loadPrefab(spec["prefab"].get<std::string>(), file, pointer + "/prefab", prefabFile);
     if (!prefab) return nullptr;
-    const json* body = prefab;
+    const json* body = prefab.get();
     if (spec.contains("params")) {
         if (!spec["params"].is_object()) {
             fail(file, pointer + "/params", "expected an object");
             return nullptr;
         }
         try {
-            expanded_.push_back(substituteParams(*prefab, spec["params"]));
-            body = &expanded_.back();
+            expanded_.push_back(cache_->expand(prefabFile, prefab, spec["params"]));
+            body = expanded_.back().get();
         } catch (const std::invalid_argument& e) {
             fail(prefabFile, "", std::string(e.what()) + " (used at " + file + "#" + pointer + ")");
             return nullptr;
@@ -305,11 +303,13 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(const json& spec,
     return instance;
 }
 
-const json* SceneBuilder::loadPrefab(const std::string& name, const std::string& file,
-                                     const std::string& pointer, std::string& prefabFile) {
+std::shared_ptr<const json> SceneBuilder::loadPrefab(const std::string& name,
+                                                     const std::string& file,
+                                                     const std::string& pointer,
+                                                     std::string& prefabFile) {
     if (auto it = prefabs_.find(name); it != prefabs_.end()) {
         prefabFile = it->second.first;
-        return &it->second.second;
+        return it->second.second;
     }
     if (!validName(name)) {
         fail(file, pointer, "'" + name + "' is not a prefab name");
@@ -318,12 +318,12 @@ const json* SceneBuilder::loadPrefab(const std::string& name, const std::string&
     for (const auto& dir : dirs_) {
         const auto candidate = dir / "prefabs" / (name + ".json");
         if (!std::filesystem::is_regular_file(candidate)) continue;
-        json content;
-        if (!readJson(candidate, content)) return nullptr;
+        auto content = readJson(candidate);
+        if (!content) return nullptr;
         auto& slot = prefabs_[name];
         slot = {candidate.string(), std::move(content)};
         prefabFile = slot.first;
-        return &slot.second;
+        return slot.second;
     }
     fail(file, pointer, "no prefab '" + name + "'");
     return nullptr;

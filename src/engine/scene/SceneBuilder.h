@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFileCache.h"
 
 namespace wl {
 
@@ -22,7 +23,9 @@ class GameObject;
 // "FILE#/json/pointer: what is wrong" and the scene is not used.
 class SceneBuilder {
 public:
-    SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs, std::string name);
+    // CACHE keeps parsed files between builders; without one, every file is read afresh.
+    SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs, std::string name,
+                 SceneFileCache* cache = nullptr);
     ~SceneBuilder();
 
     // Does the next piece of work; true once finished, successfully or not.
@@ -63,9 +66,11 @@ private:
     void applyOverrides(GameObject& instance, const nlohmann::json& list, const std::string& file,
                         const std::string& pointer);
     void wire(const PendingFields& pending);
-    const nlohmann::json* loadPrefab(const std::string& name, const std::string& file,
-                                     const std::string& pointer, std::string& prefabFile);
-    bool readJson(const std::filesystem::path& path, nlohmann::json& out);
+    std::shared_ptr<const nlohmann::json> loadPrefab(const std::string& name,
+                                                     const std::string& file,
+                                                     const std::string& pointer,
+                                                     std::string& prefabFile);
+    std::shared_ptr<const nlohmann::json> readJson(const std::filesystem::path& path);
     void fail(const std::string& file, const std::string& pointer, const std::string& message);
 
     Engine& engine_;
@@ -73,14 +78,17 @@ private:
     std::string name_;
     std::string file_;
     Stage stage_ = Stage::Parse;
-    nlohmann::json document_;
+    SceneFileCache* cache_;
+    std::unique_ptr<SceneFileCache> ownCache_;
+    std::shared_ptr<const nlohmann::json> document_;
     size_t nextRoot_ = 0;
     size_t rootCount_ = 0;
     Scene scene_;
     std::vector<GameObject*> surviving_;
     std::vector<PendingFields> pending_;
-    std::map<std::string, std::pair<std::string, nlohmann::json>> prefabs_;
-    std::deque<nlohmann::json> expanded_;  // prefab copies with their parameters filled in
+    std::map<std::string, std::pair<std::string, std::shared_ptr<const nlohmann::json>>> prefabs_;
+    // Prefab copies with their parameters filled in, alive while fields still point into them.
+    std::vector<std::shared_ptr<const nlohmann::json>> expanded_;
     std::vector<std::string> errors_;
 };
 

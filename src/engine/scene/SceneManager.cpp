@@ -40,7 +40,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadHeld(std::string name) {
 }
 
 std::unique_ptr<SceneBuilder> SceneManager::build(const std::string& name) {
-    return std::make_unique<SceneBuilder>(engine_, dirs_, name);
+    return std::make_unique<SceneBuilder>(engine_, dirs_, name, &files_);
 }
 
 bool SceneManager::reportFailure(const SceneBuilder& builder) {
@@ -92,6 +92,7 @@ void SceneManager::activate(SceneBuilder& builder) {
     tearDownActive();
     engine_.setSelectedObject(nullptr);
     active_ = std::move(next);
+    ++activations_;
     for (GameObject* root : keep) keepAcrossSwitches(*root);
     for (GameObject* root : roots()) {
         if (root->live()) continue;

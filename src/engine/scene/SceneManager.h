@@ -8,6 +8,7 @@
 
 #include "engine/scene/AsyncSceneLoad.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFileCache.h"
 
 namespace wl {
 
@@ -27,6 +28,8 @@ public:
     const std::vector<std::filesystem::path>& sceneDirs() const { return dirs_; }
 
     const std::string& activeSceneName() const { return active_.name; }
+    // Counts scene activations, so that services can tell a new scene (or a reload) apart.
+    unsigned long activations() const { return activations_; }
     std::vector<GameObject*> roots() const;
 
     // Replaces the current scene at the end of this frame.
@@ -58,9 +61,11 @@ private:
 
     Engine& engine_;
     std::vector<std::filesystem::path> dirs_;
+    SceneFileCache files_;
     Scene active_;
     std::vector<std::unique_ptr<GameObject>> survivors_;
     std::optional<std::string> pendingDirect_;
+    unsigned long activations_ = 0;
     std::optional<HeldLoad> held_;
 };
 

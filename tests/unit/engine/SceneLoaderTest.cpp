@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
+#include <filesystem>
+#include <fstream>
+
 #include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneFileCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "unit/engine/EngineFixture.h"
@@ -77,6 +81,32 @@ TEST_F(SceneLoaderTest, AHeldSwitchWaitsAtNinetyPercentUntilAllowed) {
     EXPECT_TRUE(load->isDone());
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(engine->scenes().activeSceneName(), "Second");
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+TEST(SceneFileCache, AFileChangedOnDiskIsReadAgain) {
+    const auto dir = std::filesystem::temp_directory_path() / "wakeline-scene-cache-test";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "Changing.json";
+    std::ofstream(file) << R"({"objects": []})";
+    SceneFileCache cache;
+    std::string error;
+    const auto first = cache.load(file, error);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cache.load(file, error), first) << "unchanged: the same parsed document";
+    std::ofstream(file) << R"({"objects": [{"name": "New"}]})";
+    const auto second = cache.load(file, error);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->at("objects").size(), 1u);
+    std::ofstream(file) << "{ not json";
+    EXPECT_FALSE(cache.load(file, error));
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
