@@ -1,15 +1,17 @@
 // Drawing cost under a real GL context (run under xvfb-run; Mesa's llvmpipe when there is no
-// GPU): a frame of a splash-like scene (sky, water, boats, props, spray, title and buttons at
-// 1280x720) against an empty frame (clear and swap only) in the same run, and the time from
-// starting the game process to its first drawn frame.
+// GPU): a frame of the game's splash scene (the title over a water backdrop; the fixture
+// showcase splash when the game has none) and of the loading screen, against an empty frame
+// (clear and swap only) in the same run; and the time from starting the game process to its
+// first drawn frame, as the game itself reports it.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::filesystem::path kAssets = WL_DEFAULT_ASSET_DIR;
 
 std::filesystem::path scratch(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("wakeline-bench-" + name);
@@ -31,18 +34,25 @@ std::filesystem::path scratch(const std::string& name) {
     return dir;
 }
 
+// The scene folders that make "Splash" the game's own splash, or the fixture's.
+std::vector<std::filesystem::path> splashSceneDirs() {
+    if (std::filesystem::exists(kAssets / "scenes" / "Splash.json")) return {};
+    return {WL_BENCH_SCENE_DIR};
+}
+
 struct Rig {
     std::unique_ptr<wl::GameApp> app;
     std::unique_ptr<wl::GameWindow> window;
 };
 
-// A game on the fixture splash scene with a window; none when there is no display.
-Rig openRig(benchmark::State& state, int quality) {
+// A game with a window on SCENE from SCENEDIRS (then the game's own); none without a display.
+Rig openRig(benchmark::State& state, int quality, std::vector<std::filesystem::path> sceneDirs,
+            const std::string& scene) {
     Rig rig;
     wl::Options options;
     options.dataDir = scratch("render");
-    options.assetDir = WL_DEFAULT_ASSET_DIR;
-    if (!getenv("WLX_REAL")) options.extraSceneDirs = {WL_BENCH_SCENE_DIR};
+    options.assetDir = kAssets;
+    options.extraSceneDirs = std::move(sceneDirs);
     rig.app = std::make_unique<wl::GameApp>(options);
     rig.app->log().setEchoToStderr(false);
     rig.app->application().setQualityLevel(quality);
@@ -51,54 +61,99 @@ Rig openRig(benchmark::State& state, int quality) {
     config.vsync = false;
     std::string error;
     rig.window = wl::GameWindow::open(config, rig.app->log(), error);
-    if (!rig.window)
+    if (!rig.window) {
         state.SkipWithError(("needs a display (run under xvfb-run): " + error).c_str());
-    else
-        rig.app->start();
+        return rig;
+    }
+    rig.app->application().setFramesAreDrawn(true);
+    if (!rig.app->engine().scenes().loadNow(scene)) {
+        state.SkipWithError(("cannot load the scene " + scene).c_str());
+        rig.window.reset();
+    }
     return rig;
 }
 
-}  // namespace
-
-static void BM_EmptyFrame(benchmark::State& state) {
-    Rig rig = openRig(state, 2);
-    if (!rig.window) return;
-    for (auto _ : state) rig.window->drawEmpty();
-}
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Quality level as the argument; each frame advances the game by 1/60 s and draws it.
-static void BM_SplashFrame(benchmark::State& state) {
-    Rig rig = openRig(state, int(state.range(0)));
-    if (!rig.window) return;
+// Advances the game by 1/60 s and draws it, each iteration. SCENE is loaded again (untimed)
+// every two game seconds, before a splash's wait runs out and it moves on to the next scene:
+// every frame measured is one of SCENE.
+void drawFrames(benchmark::State& state, Rig& rig, const std::string& scene) {
+    constexpr int kFramesPerVisit = 120;
     wl::Engine& engine = rig.app->engine();
+    int frames = 0;
     for (auto _ : state) {
+        if (++frames % kFramesPerVisit == 0 || engine.scenes().activeSceneName() != scene) {
+            state.PauseTiming();
+            engine.scenes().loadNow(scene);
+            state.ResumeTiming();
+        }
         rig.window->pollEvents(engine);
         rig.app->frame(1.0 / 60);
         rig.window->draw(engine);
     }
 }
+
+}  // namespace
+
+static void BM_EmptyFrame(benchmark::State& state) {
+    Rig rig = openRig(state, 2, splashSceneDirs(), "Splash");
+    if (!rig.window) return;
+    for (auto _ : state) rig.window->drawEmpty();
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Quality level as the argument.
+static void BM_SplashFrame(benchmark::State& state) {
+    Rig rig = openRig(state, int(state.range(0)), splashSceneDirs(), "Splash");
+    if (rig.window) drawFrames(state, rig, "Splash");
+}
 BENCHMARK(BM_SplashFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Process start to its first frame on the screen: the game writes that frame as a PNG and
-// exits, so the figure is an upper bound (it includes writing the file and shutting down).
+// The loading screen prefab on its own, at the game's default quality.
+static void BM_LoadingFrame(benchmark::State& state) {
+    if (!std::filesystem::exists(kAssets / "scenes" / "prefabs" / "Loading.json")) {
+        state.SkipWithError("the game has no loading screen prefab");
+        return;
+    }
+    const auto dir = scratch("loading");
+    std::ofstream(dir / "LoadingScreen.json")
+        << R"({"objects": [{"name": "Loading", "prefab": "Loading"}]})";
+    Rig rig = openRig(state, 2, {dir}, "LoadingScreen");
+    if (rig.window) drawFrames(state, rig, "LoadingScreen");
+}
+BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+namespace {
+
+// The figure of the game's "first frame drawn after N ms" line in LOG, or -1.
+double reportedFirstFrame(const std::filesystem::path& log) {
+    std::ifstream in(log);
+    const std::regex line(R"(first frame drawn after (\d+) ms)");
+    std::smatch match;
+    for (std::string text; std::getline(in, text);)
+        if (std::regex_search(text, match, line)) return std::stod(match[1]);
+    return -1;
+}
+
+}  // namespace
+
+// Process start to its first frame on the screen, on a fresh data dir (a first start), as the
+// game measures it from the process's start time; the game then writes that frame and exits.
 static void BM_StartToFirstFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs a display (run under xvfb-run)");
         return;
     }
     const auto dir = scratch("start");
-    const std::string shot = (dir / "first.png").string();
+    const std::string data = (dir / "data").string(), shot = (dir / "first.png").string();
     for (auto _ : state) {
-        const std::string data = (dir / "data").string();
         std::filesystem::remove_all(data);
-        std::vector<std::string> args = {
-            WL_GAME_BINARY, "--data-dir", data, "--scene-dir", WL_BENCH_SCENE_DIR, "--screenshot",
-            shot,           "--at",       "0"};
+        std::vector<std::string> args = {WL_GAME_BINARY, "--data-dir", data, "--screenshot",
+                                         shot,           "--at",       "0"};
+        for (const auto& sceneDir : splashSceneDirs())
+            args.insert(args.end(), {"--scene-dir", sceneDir.string()});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        const auto begin = std::chrono::steady_clock::now();
         pid_t pid = 0;
         if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
             state.SkipWithError("cannot start the game");
@@ -106,13 +161,12 @@ static void BM_StartToFirstFrame(benchmark::State& state) {
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the game did not exit cleanly");
+        const double ms = reportedFirstFrame(std::filesystem::path(data) / "wakeline.log");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || ms < 0) {
+            state.SkipWithError("the game did not exit cleanly after reporting its first frame");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(ms / 1000);
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

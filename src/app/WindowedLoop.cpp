@@ -2,31 +2,26 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <ctime>
+#include <time.h>
 #include <unistd.h>
-#include <sstream>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "app/GameApp.h"
 #include "app/PlatformServices.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "render/GameWindow.h"
 
 namespace wl {
 
 namespace {
-double tmpSinceStart() {
-    std::ifstream in("/proc/self/stat"); std::string all((std::istreambuf_iterator<char>(in)), {});
-    std::istringstream rest(all.substr(all.rfind(')') + 2)); std::string f; unsigned long long st=0;
-    for (int i = 3; i <= 22; ++i) { rest >> f; if (i == 22) st = std::stoull(f); }
-    timespec now{}; clock_gettime(CLOCK_BOOTTIME, &now);
-    return (double(now.tv_sec) + now.tv_nsec * 1e-9 - double(st) / double(sysconf(_SC_CLK_TCK))) * 1000;
-}
-#define TMARK(x) std::cerr << "TMARK " << x << " " << tmpSinceStart() << "\n"
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // A frame longer than this (a stall, a debugger) advances the game by this much only, so the
@@ -51,6 +46,33 @@ private:
     std::optional<bool> applied_;
 };
 
+// Milliseconds since the kernel started this process (before the loader and every static
+// initialiser ran), from its start time in /proc; that time is kept in clock ticks, so the
+// figure may be up to one tick (10 ms) long. Negative when /proc cannot tell.
+double millisecondsSinceProcessStart() {
+    std::ifstream in("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return -1;
+    // After the parenthesised name: field 3 (state) onwards; the start time is field 22.
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    const double started = std::stod(field) / double(sysconf(_SC_CLK_TCK));
+    return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - started) * 1000;
+}
+
+// One log line when the game's first frame is on the screen: the start-up time players wait.
+void reportFirstFrame(GameWindow& window, Log& log) {
+    window.onFirstFrame([&log] {
+        const double ms = millisecondsSinceProcessStart();
+        if (ms >= 0) log.info("first frame drawn after " + std::to_string(std::lround(ms)) + " ms");
+    });
+}
+
 }  // namespace
 
 int runWindowed(GameApp& app) {
@@ -59,17 +81,16 @@ int runWindowed(GameApp& app) {
     config.width = options.width;
     config.height = options.height;
     config.fontFile = app.settings().getString("render.font", kDefaultFont);
-    TMARK("runWindowed");
+    config.softwareMultisample = app.settings().getBool("render.software_msaa", false);
     std::string error;
     auto window = GameWindow::open(config, app.log(), error);
     if (!window) {
         std::cerr << "wakeline: " << error << "; use --headless to run without a window\n";
         return 2;
     }
-    TMARK("window");
+    reportFirstFrame(*window, app.log());
     app.application().setFramesAreDrawn(true);
     openAudioDevice(app);
-    TMARK("audio");
     ScreenSleep screenSleep;
     screenSleep.follow(app.application());
     Engine& engine = app.engine();
@@ -82,8 +103,6 @@ int runWindowed(GameApp& app) {
         });
     }
     app.start();
-    TMARK("scene");
-    bool firstT=true;
     double played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!app.application().quitRequested() && window->pollEvents(engine)) {
@@ -95,7 +114,6 @@ int runWindowed(GameApp& app) {
         screenSleep.follow(app.application());
         played += dt;
         if (options.screenshot && played >= options.screenshotAt) {
-            TMARK("capture-begin");
             if (!window->drawAndCapture(engine, *options.screenshot, error)) {
                 std::cerr << "wakeline: " << error << "\n";
                 return 1;
@@ -103,7 +121,6 @@ int runWindowed(GameApp& app) {
             return 0;
         }
         window->draw(engine);
-        if (firstT) { TMARK("firstswap"); firstT=false; }
     }
     return 0;
 }

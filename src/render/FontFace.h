@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wl {
 
-// A TrueType font baked into a coverage atlas (one byte a pixel) for Latin-1, at a size large
-// enough that scaled-down text stays crisp. Sizes and positions are in screen pixels, y up.
+// A TrueType font whose glyphs are baked into a coverage atlas (one byte a pixel) the first time
+// they are asked for, at a size large enough that scaled-down text stays crisp: start-up pays
+// for the few characters on the first screen, not for a whole character set. Sizes and
+// positions are in screen pixels, y up.
 class FontFace {
 public:
     struct Glyph {
@@ -22,26 +26,35 @@ public:
 
     // Null, with ERROR set, when the file cannot be read or is no font.
     static std::optional<FontFace> load(const std::filesystem::path& file, std::string& error);
+    FontFace(FontFace&&) noexcept;
+    FontFace& operator=(FontFace&&) noexcept;
+    ~FontFace();
 
     int atlasSize() const { return kAtlasSize; }
     const std::vector<uint8_t>& atlas() const { return atlas_; }
+    // True once after glyphs were added to the atlas (its texture needs the new pixels).
+    bool takeAtlasChange();
 
-    // The glyph of CODEPOINT at PIXELS high; characters outside the atlas draw as '?'.
-    Glyph glyph(char32_t codepoint, float pixels) const;
-    float advance(char32_t codepoint, float pixels) const {
-        return glyph(codepoint, pixels).advance;
-    }
+    // The glyph of CODEPOINT at PIXELS high; a character the font lacks (or that no longer
+    // fits the atlas) draws as '?'.
+    Glyph glyph(char32_t codepoint, float pixels);
+    float advance(char32_t codepoint, float pixels) { return glyph(codepoint, pixels).advance; }
     float ascent(float pixels) const { return ascent_ * pixels / kBakedPixels; }
     float lineHeight(float pixels) const { return lineHeight_ * pixels / kBakedPixels; }
 
 private:
+    FontFace();
+    const stbtt_packedchar* baked(char32_t codepoint);
+    bool bake(char32_t codepoint);
+
     static constexpr int kAtlasSize = 1024;
     static constexpr float kBakedPixels = 48;
-    static constexpr int kFirst = 32;
-    static constexpr int kCount = 256 - 32;
 
+    struct Source;  // the font file and the open packing context
+    std::unique_ptr<Source> source_;
     std::vector<uint8_t> atlas_;
-    std::vector<stbtt_packedchar> chars_;
+    std::unordered_map<char32_t, stbtt_packedchar> chars_;
+    bool atlasChanged_ = false;
     float ascent_ = 0;
     float lineHeight_ = 0;
 };

@@ -4,10 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <optional>
-#include <chrono>
-#include <cstdio>
-static auto tmpT0 = std::chrono::steady_clock::now();
-static void tmpMark(const char* w){ std::fprintf(stderr, "GW %s %.1f\n", w, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-tmpT0).count()); tmpT0=std::chrono::steady_clock::now(); }
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -83,13 +80,11 @@ struct GameWindow::Impl {
 GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 
 std::unique_ptr<GameWindow> GameWindow::open(const Config& config, Log& log, std::string& error) {
-    tmpMark("open");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
-    tmpMark("begin"); std::unique_ptr<GameWindow> window(new GameWindow());
-    tmpMark("sdlinit");
+    std::unique_ptr<GameWindow> window(new GameWindow());
     Impl& impl = *window->impl_;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -103,17 +98,14 @@ std::unique_ptr<GameWindow> GameWindow::open(const Config& config, Log& log, std
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    tmpMark("createwindow");
     impl.context = SDL_GL_CreateContext(impl.window);
-    tmpMark("context");
     if (!impl.context) {
         error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
         return nullptr;
     }
     SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
     impl.renderer.emplace();
-    impl.renderer->init(log, config.fontFile);
-    tmpMark("rendererinit");
+    impl.renderer->init(log, config.fontFile, config.softwareMultisample);
     return window;
 }
 
@@ -190,20 +182,22 @@ bool GameWindow::pollEvents(Engine& engine) {
 
 void GameWindow::draw(Engine& engine) {
     const Application* application = engine.service<Application>();
-    tmpMark("predraw");
     impl_->renderer->draw(engine, drawableSize(), application ? application->qualityLevel() : 2);
-    tmpMark("draw");
-    SDL_GL_SwapWindow(impl_->window);
-    tmpMark("swap");
+    show();
 }
 
 bool GameWindow::drawAndCapture(Engine& engine, const std::filesystem::path& screenshot,
                                 std::string& error) {
     const Application* application = engine.service<Application>();
     impl_->renderer->draw(engine, drawableSize(), application ? application->qualityLevel() : 2);
-    const bool written = Renderer::writeScreenshot(screenshot, drawableSize(), error);
+    const Renderer::Pixels pixels = Renderer::readBack(drawableSize());
+    show();
+    return Renderer::writePng(screenshot, pixels, error);
+}
+
+void GameWindow::show() {
     SDL_GL_SwapWindow(impl_->window);
-    return written;
+    if (firstFrame_) std::exchange(firstFrame_, nullptr)();
 }
 
 void GameWindow::drawEmpty() {

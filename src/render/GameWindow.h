@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ public:
         int height = 720;
         std::filesystem::path fontFile;
         bool vsync = true;
+        // Multisampling on a software renderer too, where it costs several times the frame.
+        bool softwareMultisample = false;
     };
 
     // Null, with ERROR set, when no window can be opened (no display, no OpenGL 3.3).
@@ -27,17 +30,22 @@ public:
 
     // Handles pending window and input events; false once the window was closed.
     bool pollEvents(Engine& engine);
-    // Draws a frame and shows it; with SCREENSHOT, first writes it to that PNG (false and
-    // ERROR set when that fails).
+    // Draws a frame and shows it; with SCREENSHOT, also writes it to that PNG (false and
+    // ERROR set when that fails). The frame is read back before it is shown and encoded after.
     void draw(Engine& engine);
     bool drawAndCapture(Engine& engine, const std::filesystem::path& screenshot,
                         std::string& error);
+    // SHOWN runs once, right after the first frame reaches the screen.
+    void onFirstFrame(std::function<void()> shown) { firstFrame_ = std::move(shown); }
     // Clears the window and shows it, drawing nothing (a yardstick for benchmarks).
     void drawEmpty();
     glm::ivec2 drawableSize() const;
 
 private:
     GameWindow();
+    void show();
+
+    std::function<void()> firstFrame_;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -58,6 +58,9 @@ GlStream::~GlStream() {
 }
 
 void GlStream::upload(const std::vector<float>& floats) {
+    // A still UI makes the same vertices frame after frame; the buffer already holds them.
+    if (floats == uploaded_) return;
+    uploaded_ = floats;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = floats.size() * sizeof(float);
     if (bytes > capacity_) {

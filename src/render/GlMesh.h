@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <vector>
+
 #include "render/MeshData.h"
 
 namespace wl {
@@ -31,7 +33,8 @@ public:
     GlStream(const GlStream&) = delete;
     GlStream& operator=(const GlStream&) = delete;
 
-    // Uploads FLOATS (whole vertices) and draws them as triangles, from FIRST for COUNT vertices.
+    // Uploads FLOATS (whole vertices), unless the buffer holds them already; draw() then draws
+    // them as triangles, from FIRST for COUNT vertices.
     void upload(const std::vector<float>& floats);
     void draw(GLint first, GLsizei count) const;
     int floatsPerVertex() const { return stride_; }
@@ -41,6 +44,7 @@ private:
     GLuint vbo_ = 0;
     int stride_ = 0;
     size_t capacity_ = 0;
+    std::vector<float> uploaded_;
 };
 
 }  // namespace wl

@@ -29,10 +29,10 @@ std::string infoLog(GLuint object, bool isProgram) {
     return out;
 }
 
-GLuint compile(GLenum stage, const char* source, std::string& error) {
+GLuint compile(GLenum stage, const std::string& defines, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {kVersionLine, source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {kVersionLine, defines.c_str(), source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -47,18 +47,43 @@ GLuint compile(GLenum stage, const char* source, std::string& error) {
 
 }  // namespace
 
+GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fragmentSource,
+                     std::string defines)
+    : name_(std::move(name)),
+      vertexSource_(vertexSource),
+      fragmentSource_(fragmentSource),
+      defines_(std::move(defines)) {}
+
 GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::build(Log& log, const std::string& name, const char* vertexSource,
-                      const char* fragmentSource) {
+bool GlProgram::use(Log& log) {
+    if (!tried_) {
+        tried_ = true;
+        build(log);
+    }
+    if (!id_) return false;
+    glUseProgram(id_);
+    return true;
+}
+
+GLint GlProgram::uniform(const char* name) {
+    for (const auto& [known, location] : uniforms_)
+        if (known == name) return location;
+    const GLint location = id_ ? glGetUniformLocation(id_, name) : -1;
+    uniforms_.emplace_back(name, location);
+    return location;
+}
+
+bool GlProgram::build(Log& log) {
     std::string error;
-    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, error);
-    const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
+    const GLuint vertex = compile(GL_VERTEX_SHADER, defines_, vertexSource_, error);
+    const GLuint fragment =
+        vertex ? compile(GL_FRAGMENT_SHADER, defines_, fragmentSource_, error) : 0;
     if (!fragment) {
         if (vertex) glDeleteShader(vertex);
-        log.error("renderer: " + name + " " + error);
+        log.error("renderer: " + name_ + " " + error);
         return false;
     }
     const GLuint program = glCreateProgram();
@@ -70,7 +95,7 @@ bool GlProgram::build(Log& log, const std::string& name, const char* vertexSourc
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        log.error("renderer: " + name + " program does not link: " + infoLog(program, true));
+        log.error("renderer: " + name_ + " program does not link: " + infoLog(program, true));
         glDeleteProgram(program);
         return false;
     }

@@ -4,22 +4,32 @@
 
 #include <algorithm>
 #include <vector>
-#include <chrono>
-#include <cstdio>
 
 #include "engine/core/Log.h"
 
 namespace wl {
 
-bool Renderer::init(Log& log, const std::filesystem::path& fontFile) {
+namespace {
+
+// Mesa's llvmpipe and softpipe, and other CPU rasterisers, name themselves so.
+bool softwareRenderer(const std::string& name) {
+    for (const char* marker : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (name.find(marker) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+void Renderer::init(Log& log, const std::filesystem::path& fontFile, bool softwareMultisample) {
     log_ = &log;
-    auto t0 = std::chrono::steady_clock::now();
-    const bool scene = scene_.init(log);
-    auto t1 = std::chrono::steady_clock::now();
-    const bool ui = ui_.init(log, fontFile);
-    auto t2 = std::chrono::steady_clock::now();
-    std::fprintf(stderr, "RI scene %.1f ui %.1f\n", std::chrono::duration<double, std::milli>(t1-t0).count(), std::chrono::duration<double, std::milli>(t2-t1).count());
-    return scene && ui;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name && softwareRenderer(name) && !softwareMultisample) {
+        multisampleAllowed_ = false;
+        log.info(std::string("renderer: ") + name +
+                 " draws on the CPU; multisampling is off (render.software_msaa=true turns it on)");
+    }
+    scene_.init(log);
+    ui_.init(log, fontFile);
 }
 
 Renderer::~Renderer() {
@@ -68,14 +78,20 @@ void Renderer::prepareTarget(glm::ivec2 screen, int samples) {
 void Renderer::draw(const Engine& engine, glm::ivec2 screen, int qualityLevel) {
     screen = glm::max(screen, glm::ivec2(1));
     const RenderQuality quality = RenderQuality::forLevel(qualityLevel);
-    if (quality.samples > 0 && !multisampleFailed_)
+    if (quality.samples > 0 && multisampleAllowed_ && !multisampleFailed_)
         prepareTarget(screen, quality.samples);
     else if (framebuffer_)
         releaseTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, screen.x, screen.y);
-    scene_.draw(engine, screen, quality);
-    ui_.draw(engine, screen);
+    ui_.prepare(engine, screen);
+    if (const std::optional<Color> backdrop = ui_.backdrop()) {
+        glClearColor(backdrop->r, backdrop->g, backdrop->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        scene_.draw(engine, screen, quality);
+    }
+    ui_.draw(screen);
     if (framebuffer_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -85,8 +101,7 @@ void Renderer::draw(const Engine& engine, glm::ivec2 screen, int qualityLevel) {
     }
 }
 
-bool Renderer::writeScreenshot(const std::filesystem::path& file, glm::ivec2 screen,
-                               std::string& error) {
+Renderer::Pixels Renderer::readBack(glm::ivec2 screen) {
     const size_t row = size_t(screen.x) * 4;
     std::vector<uint8_t> pixels(row * size_t(screen.y));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -94,11 +109,17 @@ bool Renderer::writeScreenshot(const std::filesystem::path& file, glm::ivec2 scr
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, screen.x, screen.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // GL rows run from the bottom, PNG rows from the top; the window is opaque.
-    std::vector<uint8_t> flipped(pixels.size());
+    Pixels out{screen, std::vector<uint8_t>(pixels.size())};
     for (int y = 0; y < screen.y; ++y)
-        std::copy_n(&pixels[size_t(screen.y - 1 - y) * row], row, &flipped[size_t(y) * row]);
-    for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-    if (!stbi_write_png(file.string().c_str(), screen.x, screen.y, 4, flipped.data(), int(row))) {
+        std::copy_n(&pixels[size_t(screen.y - 1 - y) * row], row, &out.rgba[size_t(y) * row]);
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return out;
+}
+
+bool Renderer::writePng(const std::filesystem::path& file, const Pixels& pixels,
+                        std::string& error) {
+    if (!stbi_write_png(file.string().c_str(), pixels.size.x, pixels.size.y, 4, pixels.rgba.data(),
+                        pixels.size.x * 4)) {
         error = "cannot write the screenshot " + file.string();
         return false;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 #include "render/RenderQuality.h"
 #include "render/SceneRenderer.h"
@@ -17,17 +18,25 @@ class Log;
 
 // One frame of the game into the current GL context: the world, then the UI on top, at the
 // quality level the game chose (multisampled through an offscreen target where the level asks
-// for it).
+// for it, except on a software renderer, where four samples a pixel cost several times the
+// frame, unless SOFTWARE_MULTISAMPLE asks for them anyway). Shaders are built on first use;
+// one that fails is logged once and what it draws is left out.
 class Renderer {
 public:
-    // False (after logging why) when a shader failed; the renderer then draws what it can.
-    bool init(Log& log, const std::filesystem::path& fontFile);
+    struct Pixels {
+        glm::ivec2 size{0, 0};
+        std::vector<uint8_t> rgba;  // rows from the top
+    };
+
+    void init(Log& log, const std::filesystem::path& fontFile, bool softwareMultisample = false);
     ~Renderer();
 
     void draw(const Engine& engine, glm::ivec2 screen, int qualityLevel);
-    // Writes what the default framebuffer holds now as a PNG; false with ERROR set otherwise.
-    static bool writeScreenshot(const std::filesystem::path& file, glm::ivec2 screen,
-                                std::string& error);
+    // What the default framebuffer's back buffer holds now, opaque.
+    static Pixels readBack(glm::ivec2 screen);
+    // Writes PIXELS as a PNG; false with ERROR set when it cannot.
+    static bool writePng(const std::filesystem::path& file, const Pixels& pixels,
+                         std::string& error);
 
 private:
     void prepareTarget(glm::ivec2 screen, int samples);
@@ -41,6 +50,7 @@ private:
     glm::ivec2 targetSize_{0, 0};
     int targetSamples_ = 0;
     bool multisampleFailed_ = false;
+    bool multisampleAllowed_ = true;
     Log* log_ = nullptr;
 };
 

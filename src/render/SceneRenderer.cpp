@@ -16,7 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "render/Shaders.h"
 #include "render/ShapeMeshes.h"
-#include "render/TextureCache.h"
+#include "render/TextureUpload.h"
 
 namespace wl {
 
@@ -41,20 +41,23 @@ void setColor(GLint location, const Color& c) {
 
 }  // namespace
 
-bool SceneRenderer::init(Log& log) {
-    bool ok = sky_.build(log, "sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    ok = mesh_.build(log, "mesh", shaders::kMeshVertex, shaders::kMeshFragment) && ok;
-    ok = water_.build(log, "water", shaders::kWaterVertex, shaders::kWaterFragment) && ok;
-    ok = particles_.build(log, "particles", shaders::kParticleVertex, shaders::kParticleFragment) &&
-         ok;
+SceneRenderer::SceneRenderer()
+    : sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      mesh_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      water_("water", shaders::kWaterVertex, shaders::kWaterFragment),
+      twoLayerWater_("water", shaders::kWaterVertex, shaders::kWaterFragment,
+                     "#define TWO_LAYERS\n"),
+      particles_("particles", shaders::kParticleVertex, shaders::kParticleFragment) {}
+
+void SceneRenderer::init(Log& log) {
+    log_ = &log;
     glGenVertexArrays(1, &emptyVao_);
     MeshData plane;
     plane.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 0);
     waterPlane_.emplace(plane);
     particleStream_.emplace(std::initializer_list<int>{3, 2, 4});
     const SpritePtr dot = Sprite::builtIn("softdot");
-    dot_ = TextureCache::upload(dot->width, dot->height, dot->pixels.data(), false);
-    return ok;
+    dot_ = TextureUpload::rgba(dot->width, dot->height, dot->pixels.data(), false);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -66,41 +69,43 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality) {
     Camera* camera = Camera::current(engine);
     glDisable(GL_CULL_FACE);
-    if (camera && !camera->clearSky) {
+    const bool sky = !camera || camera->clearSky;
+    if (!sky) {
         const Color& c = camera->clearColor;
         glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT | (getenv("WLX_NOSKY") ? GL_COLOR_BUFFER_BIT : 0));
-        if (!getenv("WLX_NOSKY")) drawSky();
     }
-    if (!camera) return;
-
-    const float aspect = float(screen.x) / float(std::max(screen.y, 1));
-    const glm::mat4 viewMatrix = camera->viewMatrix();
-    View view;
-    view.viewProjection = camera->projectionMatrix(aspect) * viewMatrix;
-    view.eye = camera->position();
-    view.right = glm::vec3(viewMatrix[0][0], viewMatrix[1][0], viewMatrix[2][0]);
-    view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
-    view.fogDistance = std::clamp(camera->farClipPlane, 10.0f, 900.0f);
-
+    // With the sky drawn over what is left, the colour clear is only needed without it.
+    glClear(GL_DEPTH_BUFFER_BIT | (sky ? 0 : GL_COLOR_BUFFER_BIT));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (!getenv("WLX_NOWATER")) drawWater(engine, view, quality);
-    if (!getenv("WLX_NOMESH")) drawMeshes(engine, view);
-    if (quality.particles && !getenv("WLX_NOPART")) drawParticles(engine, view);
+    if (camera) {
+        const float aspect = float(screen.x) / float(std::max(screen.y, 1));
+        const glm::mat4 viewMatrix = camera->viewMatrix();
+        View view;
+        view.viewProjection = camera->projectionMatrix(aspect) * viewMatrix;
+        view.eye = camera->position();
+        view.right = glm::vec3(viewMatrix[0][0], viewMatrix[1][0], viewMatrix[2][0]);
+        view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
+        view.fogDistance = std::clamp(camera->farClipPlane, 10.0f, 900.0f);
+        // Opaque first, nearest first, so hidden pixels fail the depth test before shading.
+        drawMeshes(engine, view);
+        drawWater(engine, view, quality);
+        if (sky) drawSky();
+        if (quality.particles) drawParticles(engine, view);
+    } else {
+        drawSky();
+    }
     glDisable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::drawSky() {
-    if (!sky_.valid()) return;
-    glDisable(GL_DEPTH_TEST);
-    sky_.use();
+    if (!sky_.use(*log_)) return;
+    glDepthMask(GL_FALSE);
     glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
     glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
 }
 
 const GlMesh& SceneRenderer::meshFor(const MeshShape& shape) {
@@ -112,8 +117,14 @@ const GlMesh& SceneRenderer::meshFor(const MeshShape& shape) {
 }
 
 void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
-    if (!mesh_.valid()) return;
-    mesh_.use();
+    nearestFirst_.clear();
+    forEachShown<MeshShape>(engine, [&](MeshShape& shape) {
+        const glm::vec3 at(shape.gameObject().worldMatrix()[3]);
+        nearestFirst_.emplace_back(glm::length(at - view.eye), &shape);
+    });
+    if (nearestFirst_.empty() || !mesh_.use(*log_)) return;
+    std::sort(nearestFirst_.begin(), nearestFirst_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     glUniformMatrix4fv(mesh_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
     glUniform3fv(mesh_.uniform("uEye"), 1, glm::value_ptr(view.eye));
@@ -123,68 +134,102 @@ void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
     const GLint model = mesh_.uniform("uModel");
     const GLint color = mesh_.uniform("uColor");
     const GLint accent = mesh_.uniform("uAccent");
-    forEachShown<MeshShape>(engine, [&](MeshShape& shape) {
-        const glm::mat4 world = shape.gameObject().worldMatrix();
+    for (const auto& [distance, shape] : nearestFirst_) {
+        const glm::mat4 world = shape->gameObject().worldMatrix();
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(world));
-        setColor(color, shape.color);
-        setColor(accent, shape.accentColor);
-        meshFor(shape).draw();
-    });
+        setColor(color, shape->color);
+        setColor(accent, shape->accentColor);
+        meshFor(*shape).draw();
+    }
 }
 
-// Ripples from waves of whole periods across the texture, so it tiles without seams.
-void SceneRenderer::makeRippleTexture(int size) {
-    if (ripples_) glDeleteTextures(1, &ripples_);
-    std::vector<uint8_t> pixels(size_t(size) * size_t(size) * 4);
+namespace {
+
+// Ripples from waves of whole periods across the texture, so it tiles without seams. Each wave
+// is sin(a(u) + b(v)) = sin a cos b + cos a sin b, so the sines are taken once a row and once a
+// column instead of at every pixel.
+std::vector<uint8_t> ripplePixels(int size) {
+    struct Wave {
+        float weight;
+        std::function<float(float)> a, b;  // phase parts from u and from v, in turns
+    };
+    const std::vector<Wave> waves = {
+        {0.5f, [](float u) { return 3 * u; }, [](float v) { return 2 * v; }},
+        {0.3f, [](float u) { return 7 * u; }, [](float v) { return -5 * v; }},
+        {0.25f, [](float u) { return 0.3f * std::sin(glm::two_pi<float>() * u); },
+         [](float v) { return 11 * v; }},
+        {0.15f, [](float u) { return 17 * u; }, [](float v) { return 13 * v; }}};
     const float tau = glm::two_pi<float>();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float u = float(x) / float(size), v = float(y) / float(size);
-            float h = 0.5f * std::sin(tau * (3 * u + 2 * v)) +
-                      0.3f * std::sin(tau * (7 * u - 5 * v)) +
-                      0.25f * std::sin(tau * (11 * v + std::sin(tau * u) * 0.3f)) +
-                      0.15f * std::sin(tau * (17 * u + 13 * v));
-            h = std::clamp(0.5f + h * 0.42f, 0.0f, 1.0f);
-            const auto value = uint8_t(std::lround(h * 255));
-            uint8_t* p = &pixels[(size_t(y) * size_t(size) + size_t(x)) * 4];
-            p[0] = p[1] = p[2] = value;
-            p[3] = 255;
+    const size_t n = size_t(size);
+    std::vector<float> sinA(n * waves.size()), cosA(sinA.size()), sinB(sinA.size()),
+        cosB(sinA.size());
+    for (size_t i = 0; i < n; ++i)
+        for (size_t w = 0; w < waves.size(); ++w) {
+            const float t = float(i) / float(size);
+            sinA[i * waves.size() + w] = std::sin(tau * waves[w].a(t));
+            cosA[i * waves.size() + w] = std::cos(tau * waves[w].a(t));
+            sinB[i * waves.size() + w] = std::sin(tau * waves[w].b(t));
+            cosB[i * waves.size() + w] = std::cos(tau * waves[w].b(t));
         }
-    ripples_ = TextureCache::upload(size, size, pixels.data(), true);
+    std::vector<uint8_t> pixels(n * n);
+    for (size_t y = 0; y < n; ++y)
+        for (size_t x = 0; x < n; ++x) {
+            float h = 0;
+            for (size_t w = 0; w < waves.size(); ++w) {
+                const size_t i = x * waves.size() + w, j = y * waves.size() + w;
+                h += waves[w].weight * (sinA[i] * cosB[j] + cosA[i] * sinB[j]);
+            }
+            pixels[y * n + x] =
+                uint8_t(std::lround(std::clamp(0.5f + h * 0.42f, 0.0f, 1.0f) * 255));
+        }
+    return pixels;
+}
+
+}  // namespace
+
+void SceneRenderer::makeRippleTexture(int size) {
+    const std::vector<uint8_t> pixels = ripplePixels(size);
+    if (ripples_) glDeleteTextures(1, &ripples_);
+    glGenTextures(1, &ripples_);
+    glBindTexture(GL_TEXTURE_2D, ripples_);
+    TextureUpload::mipmapped(size, size, 1, pixels.data());
+    // The nearest level, filtered: half the texture reads of blending two levels, and the soft
+    // ripples show no seam where the level changes.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     rippleSize_ = size;
 }
 
 void SceneRenderer::drawWater(const Engine& engine, const View& view,
                               const RenderQuality& quality) {
-    if (!water_.valid()) return;
     bool any = false;
     forEachShown<WaterSurface>(engine, [&](WaterSurface&) { any = true; });
-    if (!any) return;
+    GlProgram& program = quality.secondRippleLayer ? twoLayerWater_ : water_;
+    if (!any || !program.use(*log_)) return;
     if (rippleSize_ != quality.rippleTextureSize) makeRippleTexture(quality.rippleTextureSize);
-    water_.use();
-    glUniformMatrix4fv(water_.uniform("uViewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
-    glUniform3fv(water_.uniform("uEye"), 1, glm::value_ptr(view.eye));
-    glUniform3fv(water_.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
-    glUniform1f(water_.uniform("uFogDistance"), view.fogDistance);
-    glUniform1f(water_.uniform("uSecondLayer"), quality.secondRippleLayer ? 1.0f : 0.0f);
-    glUniform1i(water_.uniform("uRipples"), 0);
+    glUniform3fv(program.uniform("uEye"), 1, glm::value_ptr(view.eye));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
+    glUniform1f(program.uniform("uFogDistance"), view.fogDistance);
+    glUniform1i(program.uniform("uRipples"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, ripples_);
     forEachShown<WaterSurface>(engine, [&](WaterSurface& water) {
         const glm::mat4 model =
             glm::scale(water.gameObject().worldMatrix(), glm::vec3(water.size.x, 1, water.size.z));
-        glUniformMatrix4fv(water_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniform1f(water_.uniform("uTiling"), water.tiling);
-        glUniform2f(water_.uniform("uOffset"), water.textureOffset.x, water.textureOffset.y);
-        setColor(water_.uniform("uColor"), water.color);
-        setColor(water_.uniform("uHighlight"), water.highlightColor);
+        glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glUniform1f(program.uniform("uTiling"), water.tiling);
+        glUniform2f(program.uniform("uOffset"), water.textureOffset.x, water.textureOffset.y);
+        setColor(program.uniform("uColor"), water.color);
+        setColor(program.uniform("uHighlight"), water.highlightColor);
         waterPlane_->draw();
     });
 }
 
 void SceneRenderer::drawParticles(const Engine& engine, const View& view) {
-    if (!particles_.valid()) return;
     particleFloats_.clear();
     forEachShown<ParticleSystem>(engine, [&](ParticleSystem& system) {
         for (const ParticleSystem::Particle& p : system.particles()) {
@@ -206,9 +251,8 @@ void SceneRenderer::drawParticles(const Engine& engine, const View& view) {
             }
         }
     });
-    if (particleFloats_.empty()) return;
+    if (particleFloats_.empty() || !particles_.use(*log_)) return;
     particleStream_->upload(particleFloats_);
-    particles_.use();
     glUniformMatrix4fv(particles_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
     glUniform1i(particles_.uniform("uDot"), 0);

@@ -21,12 +21,14 @@ class Engine;
 class Log;
 class MeshShape;
 
-// Draws the world as the current camera sees it: the sky gradient (or the camera's clear
-// colour), every MeshShape, the water surfaces and, where the quality allows, the particles.
-// Without a camera only the sky is drawn.
+// Draws the world as the current camera sees it: every MeshShape nearest first, the water
+// surfaces, the sky gradient (or the camera's clear colour) where neither covers the screen and,
+// where the quality allows, the particles. Without a camera only the sky is drawn. Every pixel
+// is shaded about once: on a software renderer the frame costs what its pixels cost.
 class SceneRenderer {
 public:
-    bool init(Log& log);
+    SceneRenderer();
+    void init(Log& log);
     ~SceneRenderer();
 
     void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality);
@@ -47,7 +49,8 @@ private:
     const GlMesh& meshFor(const MeshShape& shape);
     void makeRippleTexture(int size);
 
-    GlProgram sky_, mesh_, water_, particles_;
+    Log* log_ = nullptr;
+    GlProgram sky_, mesh_, water_, twoLayerWater_, particles_;
     std::optional<GlMesh> waterPlane_;
     std::optional<GlStream> particleStream_;
     std::map<std::string, std::unique_ptr<GlMesh>> meshes_;
@@ -56,6 +59,7 @@ private:
     GLuint dot_ = 0;
     GLuint emptyVao_ = 0;
     std::vector<float> particleFloats_;
+    std::vector<std::pair<float, MeshShape*>> nearestFirst_;
 };
 
 }  // namespace wl

@@ -2,13 +2,15 @@
 
 namespace wl::shaders {
 
-// A full-screen triangle from the vertex id; the gradient runs from the horizon to the zenith.
+// A full-screen triangle from the vertex id on the far plane, so that drawn after the world with
+// the depth test it shades only the pixels nothing else covers; the gradient runs from the
+// horizon to the zenith.
 const char* const kSkyVertex = R"(
 out float vHeight;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vHeight = corner.y * 0.5;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.9999, 1.0);
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -79,13 +81,14 @@ void main() {
 }
 )";
 
+// TWO_LAYERS adds a second, slower and larger ripple layer. It is a variant rather than a
+// uniform so that the single layer costs one texture read a pixel, not two.
 const char* const kWaterFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in float vDistance;
 uniform sampler2D uRipples;
 uniform vec2 uOffset;
-uniform float uSecondLayer;
 uniform vec4 uColor;
 uniform vec4 uHighlight;
 uniform vec3 uFogColor;
@@ -93,7 +96,9 @@ uniform float uFogDistance;
 out vec4 outColor;
 void main() {
     float ripple = texture(uRipples, vUv + uOffset).r;
-    ripple = mix(ripple, 0.5 * (ripple + texture(uRipples, vUv * 0.37 - uOffset.yx).r), uSecondLayer);
+#ifdef TWO_LAYERS
+    ripple = 0.5 * (ripple + texture(uRipples, vUv * 0.37 - uOffset.yx).r);
+#endif
     vec3 water = mix(uColor.rgb, uHighlight.rgb, ripple * ripple);
     float fog = clamp(vDistance / uFogDistance, 0.0, 1.0);
     outColor = vec4(mix(water, uFogColor, fog * fog), 1.0);

@@ -1,30 +1,17 @@
 #include "render/TextureCache.h"
 
+#include "render/TextureUpload.h"
+
 namespace wl {
 
 TextureCache::TextureCache() {
     const uint8_t pixel[4] = {255, 255, 255, 255};
-    white_ = upload(1, 1, pixel, false);
+    white_ = TextureUpload::rgba(1, 1, pixel, false);
 }
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.texture);
     glDeleteTextures(1, &white_);
-}
-
-GLuint TextureCache::upload(int width, int height, const uint8_t* rgba, bool repeat) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return id;
 }
 
 GLuint TextureCache::texture(const SpritePtr& sprite) {
@@ -36,7 +23,8 @@ GLuint TextureCache::texture(const SpritePtr& sprite) {
         glDeleteTextures(1, &it->second.texture);
         entries_.erase(it);
     }
-    const GLuint id = upload(sprite->width, sprite->height, sprite->pixels.data(), false);
+    const GLuint id =
+        TextureUpload::rgba(sprite->width, sprite->height, sprite->pixels.data(), false);
     entries_[sprite.get()] = {sprite, id};
     return id;
 }

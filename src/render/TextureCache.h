@@ -24,9 +24,6 @@ public:
     // Deletes the textures of sprites that are gone.
     void collect();
 
-    // An RGBA texture from pixels (rows from the top), repeating or clamped, with mipmaps.
-    static GLuint upload(int width, int height, const uint8_t* rgba, bool repeat);
-
 private:
     struct Entry {
         std::weak_ptr<const Sprite> sprite;

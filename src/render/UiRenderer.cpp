@@ -13,6 +13,7 @@
 #include "engine/ui/UiLayout.h"
 #include "render/Shaders.h"
 #include "render/TextLayout.h"
+#include "render/TextureUpload.h"
 
 namespace wl {
 
@@ -34,61 +35,69 @@ Color buttonTint(const GameObject& object, Color c) {
 
 }  // namespace
 
-bool UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
-    program_.emplace();
-    if (!program_->build(log, "ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
-    screenUniform_ = program_->uniform("uScreen");
-    glyphsUniform_ = program_->uniform("uGlyphs");
+UiRenderer::UiRenderer() : program_("ui", shaders::kUiVertex, shaders::kUiFragment) {}
+
+void UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
+    log_ = &log;
     stream_.emplace(std::initializer_list<int>{2, 2, 4});
     textures_.emplace();
     std::string error;
     font_ = FontFace::load(fontFile, error);
     if (!font_) {
         log.error("renderer: " + error + "; texts are not drawn (set render.font)");
-        return true;
+        return;
     }
     glGenTextures(1, &fontTexture_);
-    glBindTexture(GL_TEXTURE_2D, fontTexture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_->atlasSize(), font_->atlasSize(), 0, GL_RED,
-                 GL_UNSIGNED_BYTE, font_->atlas().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return true;
 }
 
 UiRenderer::~UiRenderer() {
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
 }
 
-void UiRenderer::draw(const Engine& engine, glm::ivec2 screen) {
-    if (!program_ || !program_->valid() || getenv("WLX_NOUI")) return;
+void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
     floats_.clear();
     batches_.clear();
+    backdrop_.reset();
+    firstShown_ = 0;
+    screen_ = glm::vec2(screen);
     const UiLayout layout(screen);
     for (const UiNode& node : layout.layout(engine.roots()))
         drawObject(*node.object, node.rect, layout.scale());
     textures_->collect();
-    if (batches_.empty()) return;
+}
 
+void UiRenderer::draw(glm::ivec2 screen) {
+    if (batches_.empty() || GLsizei(floats_.size() / 8) <= firstShown_ || !program_.use(*log_))
+        return;
+    if (font_ && font_->takeAtlasChange()) uploadAtlas();
     stream_->upload(floats_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_->use();
-    glUniform2f(screenUniform_, float(screen.x), float(screen.y));
+    glUniform2f(program_.uniform("uScreen"), float(screen.x), float(screen.y));
+    const GLint glyphs = program_.uniform("uGlyphs");
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : batches_) {
+        const GLint first = std::max(batch.first, firstShown_);
+        const GLsizei count = batch.first + batch.count - first;
+        if (count <= 0) continue;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glUniform1f(glyphsUniform_, batch.glyphs ? 1.0f : 0.0f);
-        stream_->draw(batch.first, batch.count);
+        glUniform1f(glyphs, batch.glyphs ? 1.0f : 0.0f);
+        stream_->draw(first, count);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+// The atlas only grows by glyphs baked this frame; uploaded whole, with its mipmaps.
+void UiRenderer::uploadAtlas() {
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    TextureUpload::mipmapped(font_->atlasSize(), font_->atlasSize(), 1, font_->atlas().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void UiRenderer::drawObject(GameObject& object, const UiRect& rect, float scale) {
@@ -169,6 +178,7 @@ void UiRenderer::drawText(const Text& text, const UiRect& rect, float scale, Col
 void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
                       GLuint texture, bool glyphs) {
     if (color.a <= 0) return;
+    noteBackdrop(low, high, color, texture, glyphs);
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().glyphs != glyphs)
         batches_.push_back({texture, glyphs, GLint(floats_.size() / 8), 0});
     const float corners[6][4] = {
@@ -178,6 +188,14 @@ void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 
     for (const auto& c : corners)
         floats_.insert(floats_.end(), {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a});
     batches_.back().count += 6;
+}
+
+void UiRenderer::noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,
+                              bool glyphs) {
+    const bool covers = low.x <= 0 && low.y <= 0 && high.x >= screen_.x && high.y >= screen_.y;
+    if (!covers || glyphs || texture != textures_->white() || color.a < 1) return;
+    backdrop_ = color;
+    firstShown_ = GLint(floats_.size() / 8) + 6;
 }
 
 }  // namespace wl

@@ -25,14 +25,22 @@ class Text;
 
 // Draws the UI over the world: every element active in the tree, parents before children,
 // siblings in order; images, raw images and texts, faded by their canvas groups. Quads are
-// batched by texture and drawn in one pass.
+// batched by texture and drawn in one pass. A plain opaque image over the whole screen (a
+// loading screen's backdrop) hides the world and whatever UI came before it: the frame then
+// starts from a clear in its colour instead of drawing all of that.
 class UiRenderer {
 public:
+    UiRenderer();
     // Without a readable font it still draws images and logs one error line.
-    bool init(Log& log, const std::filesystem::path& fontFile);
+    void init(Log& log, const std::filesystem::path& fontFile);
     ~UiRenderer();
 
-    void draw(const Engine& engine, glm::ivec2 screen);
+    // Lays the UI out into quads for this frame.
+    void prepare(const Engine& engine, glm::ivec2 screen);
+    // The colour of the last opaque full-screen plain image prepared, if there is one.
+    std::optional<Color> backdrop() const { return backdrop_; }
+    // Draws the prepared quads (those after the backdrop, when there is one).
+    void draw(glm::ivec2 screen);
 
 private:
     struct Batch {
@@ -48,16 +56,20 @@ private:
     void drawText(const Text& text, const UiRect& rect, float scale, Color color);
     void quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
               GLuint texture, bool glyphs);
+    void noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture, bool glyphs);
+    void uploadAtlas();
 
-    std::optional<GlProgram> program_;
+    Log* log_ = nullptr;
+    GlProgram program_;
     std::optional<GlStream> stream_;
     std::optional<TextureCache> textures_;
     std::optional<FontFace> font_;
     GLuint fontTexture_ = 0;
-    GLint screenUniform_ = -1;
-    GLint glyphsUniform_ = -1;
+    glm::vec2 screen_{0, 0};
     std::vector<float> floats_;
     std::vector<Batch> batches_;
+    std::optional<Color> backdrop_;
+    GLint firstShown_ = 0;  // the first vertex after the backdrop
 };
 
 }  // namespace wl

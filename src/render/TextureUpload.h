@@ -1,0 +1,20 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+
+namespace wl {
+
+// Texture uploads with their mipmap chain halved on the CPU. The driver's own mipmap
+// generation draws with a shader of its own, which a software renderer compiles per texture
+// format the first time: tens of milliseconds at start-up for a few kilobytes of work.
+class TextureUpload {
+public:
+    // Fills the bound GL_TEXTURE_2D: CHANNELS (1 or 4) bytes a pixel, rows tightly packed.
+    static void mipmapped(int width, int height, int channels, const uint8_t* pixels);
+    // A new texture from RGBA pixels (rows from the top), repeating or clamped, mipmapped.
+    static GLuint rgba(int width, int height, const uint8_t* pixels, bool repeat);
+};
+
+}  // namespace wl
