@@ -15,6 +15,7 @@
 
 #include "app/GameApp.h"
 #include "app/PlatformServices.h"
+#include "app/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "render/GameWindow.h"
@@ -95,6 +96,15 @@ int runWindowed(GameApp& app) {
     screenSleep.follow(app.application());
     Engine& engine = app.engine();
     if (options.script) {
+        // In a window a script can photograph the game: "screenshot FILE" draws the current
+        // frame again and writes it as PNG (a path relative to the working directory).
+        app.addConsoleExtension([&](Console& console) {
+            console.addCommand("screenshot", [&](const std::vector<Token>& args) {
+                if (args.size() != 1) throw ScriptError("usage: screenshot FILE");
+                std::string failure;
+                if (!window->drawAndCapture(engine, args[0].text, failure)) throw ScriptError(failure);
+            });
+        });
         return app.runScript([&](double dt) {
             window->pollEvents(engine);
             app.frame(dt);

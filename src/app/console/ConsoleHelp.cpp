@@ -20,6 +20,7 @@ std::string consoleHelp() {
   expect VALUE OP LITERAL      assert; OP is == != < <= > >= contains
   print VALUE                  print "VALUE = <value>"
   log clear                    forget the log lines seen so far
+  screenshot FILE              in a window only: write the current frame as PNG
 
   TARGET: a class with exactly one live component (_UIManager), or PATH:Class
   FIELD:  name, name[3], or a chain name[0]:Class.field
