@@ -18,6 +18,7 @@
 #include "app/GameApp.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/PreferenceStore.h"
 #include "render/GameWindow.h"
 
 extern char** environ;
@@ -121,6 +122,37 @@ static void BM_LoadingFrame(benchmark::State& state) {
     if (rig.window) drawFrames(state, rig, "LoadingScreen");
 }
 BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A frame of the race while both boats are under way (the HUD, the course, sprays, both boats),
+// at the game's default quality. The race is loaded and run up to the launch untimed, and again
+// every 200 frames, before it reaches the finish.
+static void BM_RaceFrame(benchmark::State& state) {
+    Rig rig = openRig(state, 2, {}, "Splash");
+    if (!rig.window) return;
+    wl::GameApp& app = *rig.app;
+    app.store().setInt("Tutorial", 1);
+    app.store().setInt("seasonSelected", 1);
+    app.store().setInt("AIBoatSpeed", 215);
+    wl::Engine& engine = app.engine();
+    auto toTheLaunch = [&] {
+        engine.setTimeScale(1);
+        engine.scenes().loadNow("GamePlay");
+        for (int i = 0; i < 60 * 14; ++i) app.frame(1.0 / 60);
+    };
+    toTheLaunch();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 200 == 0) {
+            state.PauseTiming();
+            toTheLaunch();
+            state.ResumeTiming();
+        }
+        rig.window->pollEvents(engine);
+        app.frame(1.0 / 60);
+        rig.window->draw(engine);
+    }
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 namespace {
 
