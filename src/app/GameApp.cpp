@@ -47,10 +47,31 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {
     registerGameClasses();
     ConsoleProbe::describe(Registry::global());
     installPlatformServices(*this);
+    addKeyCommand();
     if (options_.autoplay) {
         autoplay_ = std::make_unique<RaceAutoplay>(*this);
         autoplay_->install();
     }
+}
+
+// "key NAME down|up|tap": the keyboard as a script plays it (tap = down and up within the
+// next frame).
+void GameApp::addKeyCommand() {
+    addConsoleExtension([this](Console& console) {
+        console.addCommand("key", [this](const std::vector<Token>& args) {
+            const auto key = args.size() == 2 ? Input::keyNamed(args[0].text) : std::nullopt;
+            if (!key)
+                throw ScriptError("usage: key back|space|n|return|left|right|up|down down|up|tap");
+            if (args[1].text == "down")
+                input_.keyDown(*key);
+            else if (args[1].text == "up")
+                input_.keyUp(*key);
+            else if (args[1].text == "tap")
+                input_.tap(*key);
+            else
+                throw ScriptError("usage: key NAME down|up|tap");
+        });
+    });
 }
 
 GameApp::~GameApp() {

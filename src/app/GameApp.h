@@ -55,6 +55,7 @@ private:
     void openDataDir();
     void openStore();
     void loadSettings();
+    void addKeyCommand();
 
     Options options_;
     Log log_;

@@ -62,7 +62,8 @@ void RaceAutoplay::seatDriver() {
     if (seatedInActivation_ == activation) return;
     VehicleController* boat = playerBoat(app_.engine());
     if (!boat) return;
-    if (!boat->gameObject().getComponent<AutoDriver>()) boat->gameObject().addComponent<AutoDriver>();
+    if (!boat->gameObject().getComponent<AutoDriver>())
+        boat->gameObject().addComponent<AutoDriver>();
     seatedInActivation_ = activation;
 }
 

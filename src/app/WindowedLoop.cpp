@@ -102,7 +102,8 @@ int runWindowed(GameApp& app) {
             console.addCommand("screenshot", [&](const std::vector<Token>& args) {
                 if (args.size() != 1) throw ScriptError("usage: screenshot FILE");
                 std::string failure;
-                if (!window->drawAndCapture(engine, args[0].text, failure)) throw ScriptError(failure);
+                if (!window->drawAndCapture(engine, args[0].text, failure))
+                    throw ScriptError(failure);
             });
         });
         return app.runScript([&](double dt) {

@@ -21,6 +21,7 @@ std::string consoleHelp() {
   print VALUE                  print "VALUE = <value>"
   log clear                    forget the log lines seen so far
   screenshot FILE              in a window only: write the current frame as PNG
+  key NAME down|up|tap         a key (back, space, n, return, left, right, up, down)
 
   TARGET: a class with exactly one live component (_UIManager), or PATH:Class
   FIELD:  name, name[3], or a chain name[0]:Class.field

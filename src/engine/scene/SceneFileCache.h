@@ -15,13 +15,14 @@ class SceneFileCache {
 public:
     // The parsed file, or null with ERROR set to what is wrong ("cannot be read", "not valid
     // JSON: ...").
-    std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file, std::string& error);
+    std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file,
+                                               std::string& error);
 
     // PREFAB (read from PREFABFILE) with PARAMS filled in; the same prefab and parameters give
     // the same shared copy. Throws std::invalid_argument for a parameter the prefab lacks.
-    std::shared_ptr<const nlohmann::json> expand(const std::string& prefabFile,
-                                                 const std::shared_ptr<const nlohmann::json>& prefab,
-                                                 const nlohmann::json& params);
+    std::shared_ptr<const nlohmann::json> expand(
+        const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
+        const nlohmann::json& params);
 
 private:
     struct Expansion {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/object/GameObject.h"
 #include <filesystem>
 #include <fstream>
+#include "engine/object/GameObject.h"
 
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneFileCache.h"
