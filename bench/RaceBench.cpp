@@ -29,6 +29,8 @@ BENCHMARK(BM_SeededRace)->Unit(benchmark::kMillisecond);
 // the HUD, the dressing, the built-in driver, on a fresh profile that has finished the tutorial.
 // "simulated_per_wall" is game seconds per second of wall time.
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "app/GameApp.h"
 #include "engine/object/GameObject.h"
@@ -42,17 +44,24 @@ static bool resultDialogShown(wl::Engine& engine) {
     return dialog && dialog->activeInHierarchy();
 }
 
-static void BM_FullRaceScene(benchmark::State& state) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "wakeline-bench-race";
+// A quiet headless game on a fresh data dir named NAME.
+static std::unique_ptr<wl::GameApp> headlessGame(const std::string& name, bool autoplay) {
+    const auto dataDir = std::filesystem::temp_directory_path() / ("wakeline-bench-" + name);
     std::filesystem::remove_all(dataDir);
     wl::Options options;
     options.headless = true;
-    options.autoplay = true;
+    options.autoplay = autoplay;
     options.dataDir = dataDir;
     options.assetDir = WL_DEFAULT_ASSET_DIR;
     options.seed = 5;
-    wl::GameApp app(options);
-    app.log().setEchoToStderr(false);
+    auto app = std::make_unique<wl::GameApp>(options);
+    app->log().setEchoToStderr(false);
+    return app;
+}
+
+static void BM_FullRaceScene(benchmark::State& state) {
+    auto game = headlessGame("race", true);
+    wl::GameApp& app = *game;
     wl::PreferenceStore& store = app.store();
     store.setInt("Tutorial", 1);
     store.setInt("seasonSelected", 1);
@@ -76,14 +85,7 @@ BENCHMARK(BM_FullRaceScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Loading the race scene alone: the part of a restart before the first frame.
 static void BM_LoadRaceScene(benchmark::State& state) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "wakeline-bench-load";
-    std::filesystem::remove_all(dataDir);
-    wl::Options options;
-    options.headless = true;
-    options.dataDir = dataDir;
-    options.assetDir = WL_DEFAULT_ASSET_DIR;
-    wl::GameApp app(options);
-    app.log().setEchoToStderr(false);
-    for (auto _ : state) app.engine().scenes().loadNow("GamePlay");
+    auto app = headlessGame("load", false);
+    for (auto _ : state) app->engine().scenes().loadNow("GamePlay");
 }
 BENCHMARK(BM_LoadRaceScene)->Unit(benchmark::kMillisecond);
