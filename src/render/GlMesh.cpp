@@ -63,10 +63,9 @@ void GlStream::upload(const std::vector<float>& floats) {
     uploaded_ = floats;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = floats.size() * sizeof(float);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
-    }
+    // Fresh storage each time (orphaning), so the write never waits on a draw still reading it.
+    capacity_ = std::max(bytes, capacity_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), floats.data());
 }
 

@@ -37,7 +37,7 @@ void MeshData::box(glm::vec3 center, glm::vec3 size, float paint) {
 }
 
 void MeshData::frustum(glm::vec3 bottom, float bottomRadius, float topRadius, float height,
-                       int sides, float paint) {
+                       int sides, float paint, bool bottomCap) {
     const glm::vec3 top = bottom + glm::vec3(0, height, 0);
     for (int i = 0; i < sides; ++i) {
         const float a0 = glm::two_pi<float>() * float(i) / float(sides);
@@ -46,8 +46,10 @@ void MeshData::frustum(glm::vec3 bottom, float bottomRadius, float topRadius, fl
         const glm::vec3 d1(std::sin(a1), 0, std::cos(a1));
         quad(bottom + d1 * bottomRadius, top + d1 * topRadius, top + d0 * topRadius,
              bottom + d0 * bottomRadius, paint);
-        triangle(top, top + d0 * topRadius, top + d1 * topRadius, paint);
-        triangle(bottom, bottom + d1 * bottomRadius, bottom + d0 * bottomRadius, paint);
+        // A cap of no radius has no area: its vertices would cost without drawing a pixel.
+        if (topRadius > 0) triangle(top, top + d0 * topRadius, top + d1 * topRadius, paint);
+        if (bottomCap && bottomRadius > 0)
+            triangle(bottom, bottom + d1 * bottomRadius, bottom + d0 * bottomRadius, paint);
     }
 }
 

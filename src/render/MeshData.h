@@ -19,9 +19,11 @@ struct MeshData {
     void triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, float paint);
     void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, float paint);
     void box(glm::vec3 center, glm::vec3 size, float paint);
-    // Around the y axis from BOTTOM, a frustum (a cone when topRadius is 0).
+    // Around the y axis from BOTTOM, a frustum (a cone when topRadius is 0). Without BOTTOMCAP
+    // it is open below, for a part standing on another or on the water, where its underside is
+    // never seen.
     void frustum(glm::vec3 bottom, float bottomRadius, float topRadius, float height, int sides,
-                 float paint);
+                 float paint, bool bottomCap = true);
     // A sphere of latitude bands, squashed by RADII; JITTER (0..1) roughens it like a rock.
     void ellipsoid(glm::vec3 center, glm::vec3 radii, int bands, float paint, float jitter = 0);
 

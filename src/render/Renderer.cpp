@@ -23,7 +23,8 @@ bool softwareRenderer(const std::string& name) {
 void Renderer::init(Log& log, const std::filesystem::path& fontFile, bool softwareMultisample) {
     log_ = &log;
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (name && softwareRenderer(name) && !softwareMultisample) {
+    software_ = name && softwareRenderer(name);
+    if (software_ && !softwareMultisample) {
         multisampleAllowed_ = false;
         log.info(std::string("renderer: ") + name +
                  " draws on the CPU; multisampling is off (render.software_msaa=true turns it on)");
@@ -77,7 +78,10 @@ void Renderer::prepareTarget(glm::ivec2 screen, int samples) {
 
 void Renderer::draw(const Engine& engine, glm::ivec2 screen, int qualityLevel) {
     screen = glm::max(screen, glm::ivec2(1));
-    const RenderQuality quality = RenderQuality::forLevel(qualityLevel);
+    RenderQuality quality = RenderQuality::forLevel(qualityLevel);
+    // On the CPU the second ripple layer's texture reads are a large share of the water's cost,
+    // for a barely visible change.
+    if (software_) quality.secondRippleLayer = false;
     if (quality.samples > 0 && multisampleAllowed_ && !multisampleFailed_)
         prepareTarget(screen, quality.samples);
     else if (framebuffer_)

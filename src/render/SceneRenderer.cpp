@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -108,23 +109,64 @@ void SceneRenderer::drawSky() {
     glDepthMask(GL_TRUE);
 }
 
-const GlMesh& SceneRenderer::meshFor(const MeshShape& shape) {
+// Built once for each shape and size, with the sphere around it for culling.
+const SceneRenderer::Shape& SceneRenderer::shapeFor(const MeshShape& shape) {
     const std::string key = shape.shape + "/" + std::to_string(shape.size.x) + "/" +
                             std::to_string(shape.size.y) + "/" + std::to_string(shape.size.z);
-    auto& slot = meshes_[key];
-    if (!slot) slot = std::make_unique<GlMesh>(ShapeMeshes::build(shape.shape, shape.size));
-    return *slot;
+    auto [slot, added] = shapes_.try_emplace(key);
+    if (!added) return slot->second;
+    Shape& made = slot->second;
+    const MeshData data = ShapeMeshes::build(shape.shape, shape.size);
+    made.center = 0.5f * (data.boundsMin() + data.boundsMax());
+    for (const MeshVertex& v : data.vertices)
+        made.radius = std::max(made.radius, glm::length(v.position - made.center));
+    made.mesh = std::make_unique<GlMesh>(data);
+    return made;
 }
 
+namespace {
+
+// The six planes bounding what VIEWPROJECTION sees, inside where a.xyz . p + a.w >= 0.
+std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& m) {
+    const glm::vec4 row[4] = {{m[0][0], m[1][0], m[2][0], m[3][0]},
+                              {m[0][1], m[1][1], m[2][1], m[3][1]},
+                              {m[0][2], m[1][2], m[2][2], m[3][2]},
+                              {m[0][3], m[1][3], m[2][3], m[3][3]}};
+    std::array<glm::vec4, 6> planes = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+                                       row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+bool sphereVisible(const std::array<glm::vec4, 6>& planes, glm::vec3 center, float radius) {
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+    return true;
+}
+
+float largestScale(const glm::mat4& world) {
+    return std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                     glm::length(glm::vec3(world[2]))});
+}
+
+}  // namespace
+
+// Only shapes inside the view are drawn (their vertices are most of a race frame's work on a
+// software renderer), nearest first so hidden pixels fail the depth test before shading.
 void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
     nearestFirst_.clear();
+    const std::array<glm::vec4, 6> planes = frustumPlanes(view.viewProjection);
     forEachShown<MeshShape>(engine, [&](MeshShape& shape) {
-        const glm::vec3 at(shape.gameObject().worldMatrix()[3]);
-        nearestFirst_.emplace_back(glm::length(at - view.eye), &shape);
+        const glm::mat4 world = shape.gameObject().worldMatrix();
+        const Shape& made = shapeFor(shape);
+        const glm::vec3 center(world * glm::vec4(made.center, 1));
+        if (!sphereVisible(planes, center, made.radius * largestScale(world))) return;
+        nearestFirst_.push_back(
+            {glm::length(glm::vec3(world[3]) - view.eye), &shape, made.mesh.get(), world});
     });
     if (nearestFirst_.empty() || !mesh_.use(*log_)) return;
     std::sort(nearestFirst_.begin(), nearestFirst_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+              [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
     glUniformMatrix4fv(mesh_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
     glUniform3fv(mesh_.uniform("uEye"), 1, glm::value_ptr(view.eye));
@@ -134,12 +176,11 @@ void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
     const GLint model = mesh_.uniform("uModel");
     const GLint color = mesh_.uniform("uColor");
     const GLint accent = mesh_.uniform("uAccent");
-    for (const auto& [distance, shape] : nearestFirst_) {
-        const glm::mat4 world = shape->gameObject().worldMatrix();
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(world));
-        setColor(color, shape->color);
-        setColor(accent, shape->accentColor);
-        meshFor(*shape).draw();
+    for (const Placed& placed : nearestFirst_) {
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(placed.world));
+        setColor(color, placed.shape->color);
+        setColor(accent, placed.shape->accentColor);
+        placed.mesh->draw();
     }
 }
 

@@ -43,23 +43,37 @@ private:
     };
 
     void drawSky();
+    // A shape's triangles in its own space, and the sphere around them.
+    struct Shape {
+        std::unique_ptr<GlMesh> mesh;
+        glm::vec3 center{0};
+        float radius = 0;
+    };
+
     void drawMeshes(const Engine& engine, const View& view);
+    const GlMesh& meshFor(const MeshShape& shape);
     void drawWater(const Engine& engine, const View& view, const RenderQuality& quality);
     void drawParticles(const Engine& engine, const View& view);
-    const GlMesh& meshFor(const MeshShape& shape);
+    const Shape& shapeFor(const MeshShape& shape);
     void makeRippleTexture(int size);
 
     Log* log_ = nullptr;
     GlProgram sky_, mesh_, water_, twoLayerWater_, particles_;
     std::optional<GlMesh> waterPlane_;
     std::optional<GlStream> particleStream_;
-    std::map<std::string, std::unique_ptr<GlMesh>> meshes_;
+    std::map<std::string, Shape> shapes_;
     GLuint ripples_ = 0;
     int rippleSize_ = 0;
     GLuint dot_ = 0;
     GLuint emptyVao_ = 0;
     std::vector<float> particleFloats_;
-    std::vector<std::pair<float, MeshShape*>> nearestFirst_;
+    struct Placed {
+        float distance;
+        const MeshShape* shape;
+        const GlMesh* mesh;
+        glm::mat4 world;
+    };
+    std::vector<Placed> nearestFirst_;
 };
 
 }  // namespace wl

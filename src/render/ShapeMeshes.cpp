@@ -110,9 +110,9 @@ MeshData ShapeMeshes::hull(glm::vec3 size) {
 MeshData ShapeMeshes::buoy(glm::vec3 size) {
     MeshData mesh;
     const float r = std::min(size.x, size.z) / 2, h = size.y;
-    mesh.frustum({0, 0, 0}, r, r * 0.85f, h * 0.45f, 12, kColor);
-    mesh.frustum({0, h * 0.45f, 0}, r * 0.86f, r * 0.86f, h * 0.15f, 12, kAccent);
-    mesh.frustum({0, h * 0.6f, 0}, r * 0.85f, 0, h * 0.4f, 12, kColor);
+    mesh.frustum({0, 0, 0}, r, r * 0.85f, h * 0.45f, 12, kColor, false);
+    mesh.frustum({0, h * 0.45f, 0}, r * 0.86f, r * 0.86f, h * 0.15f, 12, kAccent, false);
+    mesh.frustum({0, h * 0.6f, 0}, r * 0.85f, 0, h * 0.4f, 12, kColor, false);
     return mesh;
 }
 
@@ -120,7 +120,7 @@ MeshData ShapeMeshes::gate(glm::vec3 size) {
     MeshData mesh;
     const float w = size.x / 2, h = size.y, post = std::max(size.z, 0.05f * size.x);
     for (float side : {-1.0f, 1.0f})
-        mesh.frustum({side * w, 0, 0}, post / 2, post / 2, h, 10, kColor);
+        mesh.frustum({side * w, 0, 0}, post / 2, post / 2, h, 10, kColor, false);
     mesh.box({0, h * 0.88f, 0}, {size.x + post, h * 0.18f, post * 0.6f}, kAccent);
     // Checkered finish strip under the banner.
     constexpr int kChecks = 12;
@@ -140,7 +140,8 @@ MeshData ShapeMeshes::pier(glm::vec3 size) {
     for (int i = 0; i < posts; ++i) {
         const float z = -size.z / 2 + size.z * float(i) / float(posts - 1);
         for (float side : {-1.0f, 1.0f})
-            mesh.frustum({side * (size.x / 2 - 0.15f), 0, z}, 0.15f, 0.15f, size.y, 8, kAccent);
+            mesh.frustum({side * (size.x / 2 - 0.15f), 0, z}, 0.15f, 0.15f, size.y, 8, kAccent,
+                         false);
     }
     return mesh;
 }
@@ -148,9 +149,9 @@ MeshData ShapeMeshes::pier(glm::vec3 size) {
 MeshData ShapeMeshes::tree(glm::vec3 size) {
     MeshData mesh;
     const float r = std::min(size.x, size.z) / 2, h = size.y;
-    mesh.frustum({0, 0, 0}, r * 0.15f, r * 0.1f, h * 0.35f, 8, kColor);
-    mesh.frustum({0, h * 0.25f, 0}, r, r * 0.45f, h * 0.4f, 10, kAccent);
-    mesh.frustum({0, h * 0.55f, 0}, r * 0.75f, 0, h * 0.45f, 10, kAccent);
+    mesh.frustum({0, 0, 0}, r * 0.15f, r * 0.1f, h * 0.35f, 8, kColor, false);
+    mesh.frustum({0, h * 0.25f, 0}, r, r * 0.45f, h * 0.4f, 10, kAccent, false);
+    mesh.frustum({0, h * 0.55f, 0}, r * 0.75f, 0, h * 0.45f, 10, kAccent, false);
     return mesh;
 }
 
