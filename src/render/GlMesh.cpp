@@ -1,5 +1,6 @@
 #include "render/GlMesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace wl {
@@ -25,6 +26,7 @@ GlMesh::GlMesh(const MeshData& data) : count_(GLsizei(data.vertices.size())) {
 }
 
 GlMesh::~GlMesh() {
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -32,6 +34,37 @@ GlMesh::~GlMesh() {
 void GlMesh::draw() const {
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, count_);
+}
+
+// Per instance: the matrix's four columns at locations 3..6, the paints at 7 and 8. Set up on
+// first use, so meshes drawn one at a time (the water) carry no instance attributes.
+void GlMesh::enableInstances() {
+    glGenBuffers(1, &instanceVbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const auto stride = GLsizei(kInstanceFloats * sizeof(float));
+    for (GLuint i = 0; i < 6; ++i) {
+        const GLuint location = 3 + i;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(size_t(i) * 4 * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+}
+
+void GlMesh::drawInstances(const std::vector<float>& instances) {
+    const auto copies = GLsizei(instances.size() / kInstanceFloats);
+    if (copies == 0) return;
+    if (!instanceVbo_) enableInstances();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t bytes = instances.size() * sizeof(float);
+    // Fresh storage each time, so the write never waits on last frame's draw.
+    instanceCapacity_ = std::max(bytes, instanceCapacity_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
+    glBindVertexArray(vao_);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, count_, copies);
 }
 
 GlStream::GlStream(std::initializer_list<int> attributes) {

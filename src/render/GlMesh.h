@@ -17,10 +17,18 @@ public:
     GlMesh& operator=(const GlMesh&) = delete;
 
     void draw() const;
+    // Floats per instance: a world matrix (16), then the two paints (4 + 4).
+    static constexpr int kInstanceFloats = 24;
+    // Draws one copy per instance in INSTANCES (kInstanceFloats each) in one call.
+    void drawInstances(const std::vector<float>& instances);
 
 private:
+    void enableInstances();
+
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
+    GLuint instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;
     GLsizei count_ = 0;
 };
 

@@ -173,14 +173,22 @@ void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
     glUniform3fv(mesh_.uniform("uLight"), 1, glm::value_ptr(kLight));
     glUniform3fv(mesh_.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
     glUniform1f(mesh_.uniform("uFogDistance"), view.fogDistance);
-    const GLint model = mesh_.uniform("uModel");
-    const GLint color = mesh_.uniform("uColor");
-    const GLint accent = mesh_.uniform("uAccent");
+    // One draw per shape, in the order of each shape's nearest copy: mostly front to back,
+    // and a software renderer pays per draw call far more than per vertex.
+    std::vector<GlMesh*> order;
     for (const Placed& placed : nearestFirst_) {
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(placed.world));
-        setColor(color, placed.shape->color);
-        setColor(accent, placed.shape->accentColor);
-        placed.mesh->draw();
+        std::vector<float>& batch = batches_[placed.mesh];
+        if (batch.empty()) order.push_back(placed.mesh);
+        const float* world = glm::value_ptr(placed.world);
+        batch.insert(batch.end(), world, world + 16);
+        const Color& c = placed.shape->color;
+        const Color& a = placed.shape->accentColor;
+        batch.insert(batch.end(), {c.r, c.g, c.b, c.a, a.r, a.g, a.b, a.a});
+    }
+    for (GlMesh* mesh : order) {
+        std::vector<float>& batch = batches_[mesh];
+        mesh->drawInstances(batch);
+        batch.clear();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "render/GlMesh.h"
@@ -70,10 +71,12 @@ private:
     struct Placed {
         float distance;
         const MeshShape* shape;
-        const GlMesh* mesh;
+        GlMesh* mesh;
         glm::mat4 world;
     };
     std::vector<Placed> nearestFirst_;
+    // Instance data per shape, gathered each frame (kept to reuse the allocations).
+    std::unordered_map<GlMesh*, std::vector<float>> batches_;
 };
 
 }  // namespace wl

@@ -26,20 +26,23 @@ void main() {
 }
 )";
 
+// One draw per shape: each instance brings its own world matrix and paints.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aPaint;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aAccent;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 out vec3 vNormal;
-out float vPaint;
+out vec4 vPaint;
 out float vDistance;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = mat3(uModel) * aNormal;
-    vPaint = aPaint;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vNormal = mat3(aModel) * aNormal;
+    vPaint = mix(aColor, aAccent, step(0.5, aPaint));
     vDistance = length(world.xyz - uEye);
     gl_Position = uViewProjection * world;
 }
@@ -48,20 +51,17 @@ void main() {
 const char* const kMeshFragment = R"(
 precision mediump float;
 in vec3 vNormal;
-in float vPaint;
+in vec4 vPaint;
 in float vDistance;
-uniform vec4 uColor;
-uniform vec4 uAccent;
 uniform vec3 uLight;
 uniform vec3 uFogColor;
 uniform float uFogDistance;
 out vec4 outColor;
 void main() {
-    vec4 paint = mix(uColor, uAccent, step(0.5, vPaint));
     float diffuse = abs(dot(normalize(vNormal), uLight));
-    vec3 lit = paint.rgb * (0.42 + 0.58 * diffuse);
+    vec3 lit = vPaint.rgb * (0.42 + 0.58 * diffuse);
     float fog = clamp(vDistance / uFogDistance, 0.0, 1.0);
-    outColor = vec4(mix(lit, uFogColor, fog * fog), paint.a);
+    outColor = vec4(mix(lit, uFogColor, fog * fog), vPaint.a);
 }
 )";
 
