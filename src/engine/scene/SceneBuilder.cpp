@@ -1,6 +1,5 @@
 #include "engine/scene/SceneBuilder.h"
 
-#include <fstream>
 #include <set>
 #include <stdexcept>
 
