@@ -7,6 +7,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,36 @@ void drawFrames(benchmark::State& state, Rig& rig, const std::string& scene) {
     }
 }
 
+// Each iteration is a round of a hundred empty frames and a hundred of DRAWFRAME (after an
+// untimed PREPARE); reports the median of each kind's frame time over the rounds and their
+// ratio. Interleaving the two keeps a machine's drifting load out of their comparison.
+template <class Prepare, class DrawFrame>
+void compareWithEmpty(benchmark::State& state, Rig& rig, Prepare prepare, DrawFrame drawFrame) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kFrames = 100;
+    std::vector<double> empty, drawn;
+    const auto timeRound = [&](auto&& draw) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kFrames; ++i) draw();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        empty.push_back(timeRound([&] { rig.window->drawEmpty(); }));
+        drawn.push_back(timeRound(drawFrame));
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double emptyMs = median(empty), drawnMs = median(drawn);
+    state.counters["empty_ms"] = emptyMs;
+    state.counters["frame_ms"] = drawnMs;
+    state.counters["ratio"] = drawnMs / emptyMs;
+}
+
 }  // namespace
 
 static void BM_EmptyFrame(benchmark::State& state) {
@@ -108,6 +140,21 @@ static void BM_SplashFrame(benchmark::State& state) {
     if (rig.window) drawFrames(state, rig, "Splash");
 }
 BENCHMARK(BM_SplashFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The splash against the empty frame, interleaved (see compareWithEmpty).
+static void BM_SplashOverEmpty(benchmark::State& state) {
+    Rig rig = openRig(state, 2, splashSceneDirs(), "Splash");
+    if (!rig.window) return;
+    wl::Engine& engine = rig.app->engine();
+    compareWithEmpty(
+        state, rig, [&] { engine.scenes().loadNow("Splash"); },
+        [&] {
+            rig.window->pollEvents(engine);
+            rig.app->frame(1.0 / 60);
+            rig.window->draw(engine);
+        });
+}
+BENCHMARK(BM_SplashOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The loading screen prefab on its own, at the game's default quality.
 static void BM_LoadingFrame(benchmark::State& state) {
@@ -126,33 +173,58 @@ BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // A frame of the race while both boats are under way (the HUD, the course, sprays, both boats),
 // at the game's default quality. The race is loaded and run up to the launch untimed, and again
 // every 200 frames, before it reaches the finish.
-static void BM_RaceFrame(benchmark::State& state) {
+namespace {
+
+// The game at the launch of a race (the tutorial finished, season 1), with a window.
+Rig openRaceRig(benchmark::State& state) {
     Rig rig = openRig(state, 2, {}, "Splash");
+    if (!rig.window) return rig;
+    rig.app->store().setInt("Tutorial", 1);
+    rig.app->store().setInt("seasonSelected", 1);
+    rig.app->store().setInt("AIBoatSpeed", 215);
+    return rig;
+}
+
+// Loads the race and runs it, undrawn, up to the launch.
+void runToTheLaunch(Rig& rig) {
+    wl::Engine& engine = rig.app->engine();
+    engine.setTimeScale(1);
+    engine.scenes().loadNow("GamePlay");
+    for (int i = 0; i < 60 * 14; ++i) rig.app->frame(1.0 / 60);
+}
+
+void drawRaceFrame(Rig& rig) {
+    rig.window->pollEvents(rig.app->engine());
+    rig.app->frame(1.0 / 60);
+    rig.window->draw(rig.app->engine());
+}
+
+}  // namespace
+
+static void BM_RaceFrame(benchmark::State& state) {
+    Rig rig = openRaceRig(state);
     if (!rig.window) return;
-    wl::GameApp& app = *rig.app;
-    app.store().setInt("Tutorial", 1);
-    app.store().setInt("seasonSelected", 1);
-    app.store().setInt("AIBoatSpeed", 215);
-    wl::Engine& engine = app.engine();
-    auto toTheLaunch = [&] {
-        engine.setTimeScale(1);
-        engine.scenes().loadNow("GamePlay");
-        for (int i = 0; i < 60 * 14; ++i) app.frame(1.0 / 60);
-    };
-    toTheLaunch();
+    runToTheLaunch(rig);
     int frames = 0;
     for (auto _ : state) {
         if (++frames % 200 == 0) {
             state.PauseTiming();
-            toTheLaunch();
+            runToTheLaunch(rig);
             state.ResumeTiming();
         }
-        rig.window->pollEvents(engine);
-        app.frame(1.0 / 60);
-        rig.window->draw(engine);
+        drawRaceFrame(rig);
     }
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The race frame against the empty frame, interleaved (see compareWithEmpty).
+static void BM_RaceOverEmpty(benchmark::State& state) {
+    Rig rig = openRaceRig(state);
+    if (!rig.window) return;
+    compareWithEmpty(
+        state, rig, [&] { runToTheLaunch(rig); }, [&] { drawRaceFrame(rig); });
+}
+BENCHMARK(BM_RaceOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 namespace {
 

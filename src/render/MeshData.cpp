@@ -37,7 +37,7 @@ void MeshData::box(glm::vec3 center, glm::vec3 size, float paint) {
 }
 
 void MeshData::frustum(glm::vec3 bottom, float bottomRadius, float topRadius, float height,
-                       int sides, float paint, bool bottomCap) {
+                       int sides, float paint, bool bottomCap, bool topCap) {
     const glm::vec3 top = bottom + glm::vec3(0, height, 0);
     for (int i = 0; i < sides; ++i) {
         const float a0 = glm::two_pi<float>() * float(i) / float(sides);
@@ -47,7 +47,8 @@ void MeshData::frustum(glm::vec3 bottom, float bottomRadius, float topRadius, fl
         quad(bottom + d1 * bottomRadius, top + d1 * topRadius, top + d0 * topRadius,
              bottom + d0 * bottomRadius, paint);
         // A cap of no radius has no area: its vertices would cost without drawing a pixel.
-        if (topRadius > 0) triangle(top, top + d0 * topRadius, top + d1 * topRadius, paint);
+        if (topCap && topRadius > 0)
+            triangle(top, top + d0 * topRadius, top + d1 * topRadius, paint);
         if (bottomCap && bottomRadius > 0)
             triangle(bottom, bottom + d1 * bottomRadius, bottom + d0 * bottomRadius, paint);
     }

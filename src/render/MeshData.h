@@ -21,9 +21,9 @@ struct MeshData {
     void box(glm::vec3 center, glm::vec3 size, float paint);
     // Around the y axis from BOTTOM, a frustum (a cone when topRadius is 0). Without BOTTOMCAP
     // it is open below, for a part standing on another or on the water, where its underside is
-    // never seen.
+    // never seen; without TOPCAP open above, for a part whose top is inside the next one.
     void frustum(glm::vec3 bottom, float bottomRadius, float topRadius, float height, int sides,
-                 float paint, bool bottomCap = true);
+                 float paint, bool bottomCap = true, bool topCap = true);
     // A sphere of latitude bands, squashed by RADII; JITTER (0..1) roughens it like a rock.
     void ellipsoid(glm::vec3 center, glm::vec3 radii, int bands, float paint, float jitter = 0);
 

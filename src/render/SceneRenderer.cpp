@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "render/Shaders.h"
 #include "render/ShapeMeshes.h"
+#include "render/SkyRegion.h"
 #include "render/TextureUpload.h"
 
 namespace wl {
@@ -26,6 +27,10 @@ namespace {
 const glm::vec3 kHorizon(0.80f, 0.89f, 0.95f);
 const glm::vec3 kZenith(0.22f, 0.47f, 0.80f);
 const glm::vec3 kLight = glm::normalize(glm::vec3(0.35f, 0.8f, -0.45f));
+// A shape whose bounding sphere is less than this many pixels in radius covers hardly a pixel and
+// is left out; below the second figure it is drawn in low detail.
+constexpr float kSmallestPixels = 0.5f;
+constexpr float kLowDetailPixels = 24.0f;
 
 template <class T>
 void forEachShown(const Engine& engine, const std::function<void(T&)>& visit) {
@@ -52,7 +57,7 @@ SceneRenderer::SceneRenderer()
 
 void SceneRenderer::init(Log& log) {
     log_ = &log;
-    glGenVertexArrays(1, &emptyVao_);
+    skyStream_.emplace(std::initializer_list<int>{2, 1});
     MeshData plane;
     plane.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 0);
     waterPlane_.emplace(plane);
@@ -64,26 +69,26 @@ void SceneRenderer::init(Log& log) {
 SceneRenderer::~SceneRenderer() {
     if (ripples_) glDeleteTextures(1, &ripples_);
     if (dot_) glDeleteTextures(1, &dot_);
-    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality) {
     Camera* camera = Camera::current(engine);
     glDisable(GL_CULL_FACE);
     const bool sky = !camera || camera->clearSky;
-    if (!sky) {
-        const Color& c = camera->clearColor;
-        glClearColor(c.r, c.g, c.b, 1);
-    }
-    // With the sky drawn over what is left, the colour clear is only needed without it.
-    glClear(GL_DEPTH_BUFFER_BIT | (sky ? 0 : GL_COLOR_BUFFER_BIT));
+    // Below the horizon the sky would be its horizon colour: clearing to it (nearly free, even
+    // on the CPU) leaves the gradient to the region above.
+    const Color c = sky ? Color{kHorizon.r, kHorizon.g, kHorizon.b, 1} : camera->clearColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (camera) {
         const float aspect = float(screen.x) / float(std::max(screen.y, 1));
         const glm::mat4 viewMatrix = camera->viewMatrix();
+        const glm::mat4 projection = camera->projectionMatrix(aspect);
         View view;
-        view.viewProjection = camera->projectionMatrix(aspect) * viewMatrix;
+        view.viewProjection = projection * viewMatrix;
+        view.focalPixels = projection[1][1] * 0.5f * float(screen.y);
         view.eye = camera->position();
         view.right = glm::vec3(viewMatrix[0][0], viewMatrix[1][0], viewMatrix[2][0]);
         view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
@@ -91,32 +96,36 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
         // Opaque first, nearest first, so hidden pixels fail the depth test before shading.
         drawMeshes(engine, view);
         drawWater(engine, view, quality);
-        if (sky) drawSky();
+        if (sky)
+            drawSky(SkyRegion::compute(view.viewProjection, camera->forward(), glm::vec2(screen),
+                                       camera->orthographic));
         if (quality.particles) drawParticles(engine, view);
     } else {
-        drawSky();
+        drawSky(SkyRegion::compute(glm::mat4(1), glm::vec3(0, 1, 0), glm::vec2(screen), true));
     }
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::drawSky() {
-    if (!sky_.use(*log_)) return;
+void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region) {
+    if (region.empty() || !sky_.use(*log_)) return;
+    skyStream_->upload(SkyRegion::triangles(region));
     glDepthMask(GL_FALSE);
     glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
     glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith));
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    skyStream_->draw(0, GLsizei(3 * (region.size() - 2)));
     glDepthMask(GL_TRUE);
 }
 
-// Built once for each shape and size, with the sphere around it for culling.
-const SceneRenderer::Shape& SceneRenderer::shapeFor(const MeshShape& shape) {
+// Built once for each shape, size and detail, with the sphere around it for culling.
+const SceneRenderer::Shape& SceneRenderer::shapeFor(const MeshShape& shape,
+                                                    ShapeMeshes::Detail detail) {
     const std::string key = shape.shape + "/" + std::to_string(shape.size.x) + "/" +
-                            std::to_string(shape.size.y) + "/" + std::to_string(shape.size.z);
+                            std::to_string(shape.size.y) + "/" + std::to_string(shape.size.z) +
+                            (detail == ShapeMeshes::Detail::Low ? "/low" : "");
     auto [slot, added] = shapes_.try_emplace(key);
     if (!added) return slot->second;
     Shape& made = slot->second;
-    const MeshData data = ShapeMeshes::build(shape.shape, shape.size);
+    const MeshData data = ShapeMeshes::build(shape.shape, shape.size, detail);
     made.center = 0.5f * (data.boundsMin() + data.boundsMax());
     for (const MeshVertex& v : data.vertices)
         made.radius = std::max(made.radius, glm::length(v.position - made.center));
@@ -151,16 +160,23 @@ float largestScale(const glm::mat4& world) {
 
 }  // namespace
 
-// Only shapes inside the view are drawn (their vertices are most of a race frame's work on a
-// software renderer), nearest first so hidden pixels fail the depth test before shading.
+// Only shapes inside the view and at least about a pixel across are drawn, those a few pixels
+// across in low detail: on a software renderer their vertices are most of a race frame's work.
+// Nearest first, so hidden pixels fail the depth test before shading.
 void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
     nearestFirst_.clear();
     const std::array<glm::vec4, 6> planes = frustumPlanes(view.viewProjection);
     forEachShown<MeshShape>(engine, [&](MeshShape& shape) {
         const glm::mat4 world = shape.gameObject().worldMatrix();
-        const Shape& made = shapeFor(shape);
-        const glm::vec3 center(world * glm::vec4(made.center, 1));
-        if (!sphereVisible(planes, center, made.radius * largestScale(world))) return;
+        const Shape& full = shapeFor(shape, ShapeMeshes::Detail::Full);
+        const glm::vec3 center(world * glm::vec4(full.center, 1));
+        const float radius = full.radius * largestScale(world);
+        if (!sphereVisible(planes, center, radius)) return;
+        const float depth = std::max((view.viewProjection * glm::vec4(center, 1)).w, 1e-3f);
+        const float pixels = radius * view.focalPixels / depth;
+        if (pixels < kSmallestPixels) return;
+        const Shape& made =
+            pixels < kLowDetailPixels ? shapeFor(shape, ShapeMeshes::Detail::Low) : full;
         nearestFirst_.push_back(
             {glm::length(glm::vec3(world[3]) - view.eye), &shape, made.mesh.get(), world});
     });

@@ -14,6 +14,8 @@
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
 #include "render/RenderQuality.h"
+#include "render/ShapeMeshes.h"
+#include "render/SkyRegion.h"
 
 namespace wl {
 
@@ -41,9 +43,10 @@ private:
         glm::vec3 right;
         glm::vec3 up;
         float fogDistance;
+        float focalPixels;  // pixels a unit spans at unit depth (perspective) or anywhere
     };
 
-    void drawSky();
+    void drawSky(const std::vector<SkyRegion::Vertex>& region);
     // A shape's triangles in its own space, and the sphere around them.
     struct Shape {
         std::unique_ptr<GlMesh> mesh;
@@ -52,21 +55,19 @@ private:
     };
 
     void drawMeshes(const Engine& engine, const View& view);
-    const GlMesh& meshFor(const MeshShape& shape);
     void drawWater(const Engine& engine, const View& view, const RenderQuality& quality);
     void drawParticles(const Engine& engine, const View& view);
-    const Shape& shapeFor(const MeshShape& shape);
+    const Shape& shapeFor(const MeshShape& shape, ShapeMeshes::Detail detail);
     void makeRippleTexture(int size);
 
     Log* log_ = nullptr;
     GlProgram sky_, mesh_, water_, twoLayerWater_, particles_;
     std::optional<GlMesh> waterPlane_;
-    std::optional<GlStream> particleStream_;
+    std::optional<GlStream> particleStream_, skyStream_;
     std::map<std::string, Shape> shapes_;
     GLuint ripples_ = 0;
     int rippleSize_ = 0;
     GLuint dot_ = 0;
-    GLuint emptyVao_ = 0;
     std::vector<float> particleFloats_;
     struct Placed {
         float distance;

@@ -2,15 +2,16 @@
 
 namespace wl::shaders {
 
-// A full-screen triangle from the vertex id on the far plane, so that drawn after the world with
-// the depth test it shades only the pixels nothing else covers; the gradient runs from the
-// horizon to the zenith.
+// The region above the horizon, on the far plane, so that drawn after the world with the depth
+// test it shades only the pixels nothing else covers. The height runs from the horizon (0) up to
+// where the zenith colour is reached (1).
 const char* const kSkyVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in float aHeight;
 out float vHeight;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vHeight = corner.y * 0.5;
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    vHeight = aHeight;
+    gl_Position = vec4(aPosition, 1.0, 1.0);
 }
 )";
 
@@ -126,7 +127,8 @@ in vec4 vColor;
 uniform sampler2D uDot;
 out vec4 outColor;
 void main() {
-    outColor = vec4(vColor.rgb, vColor.a * texture(uDot, vUv).a);
+    float r = min(length(vUv * 2.0 - 1.0), 1.0);
+    outColor = vec4(vColor.rgb, vColor.a * (1.0 - r) * (1.0 - r));
 }
 )";
 

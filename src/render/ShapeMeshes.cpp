@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <stdexcept>
+#include <vector>
 
 namespace wl {
 
@@ -14,29 +15,37 @@ namespace {
 constexpr float kColor = 0;
 constexpr float kAccent = 1;
 
+// FULL sides or sections at full detail; at low detail about half as many (at least MINIMUM),
+// an even number so that a round part keeps its full width along both axes.
+int count(int full, ShapeMeshes::Detail detail, int minimum = 4) {
+    if (detail == ShapeMeshes::Detail::Full) return full;
+    const int half = full / 2 + (full / 2) % 2;
+    return std::max(minimum, half);
+}
+
 }  // namespace
 
-MeshData ShapeMeshes::build(const std::string& shape, glm::vec3 size) {
+MeshData ShapeMeshes::build(const std::string& shape, glm::vec3 size, Detail detail) {
     size = glm::max(size, glm::vec3(1e-3f));
     MeshData mesh;
     if (shape == "box")
         mesh.box({0, size.y / 2, 0}, size, kColor);
     else if (shape == "cylinder")
-        mesh.frustum({0, 0, 0}, 0.5f, 0.5f, 1, 16, kColor);
+        mesh.frustum({0, 0, 0}, 0.5f, 0.5f, 1, count(16, detail), kColor);
     else if (shape == "sphere")
-        mesh.ellipsoid({0, 0.5f, 0}, glm::vec3(0.5f), 8, kColor);
+        mesh.ellipsoid({0, 0.5f, 0}, glm::vec3(0.5f), count(8, detail), kColor);
     else if (shape == "rock")
-        mesh.ellipsoid({0, 0.5f, 0}, glm::vec3(0.5f), 5, kColor, 0.45f);
+        mesh.ellipsoid({0, 0.5f, 0}, glm::vec3(0.5f), count(5, detail, 3), kColor, 0.45f);
     else if (shape == "hull")
-        return hull(size);
+        return hull(size, detail);
     else if (shape == "buoy")
-        return buoy(size);
+        return buoy(size, detail);
     else if (shape == "gate")
-        return gate(size);
+        return gate(size, detail);
     else if (shape == "pier")
-        return pier(size);
+        return pier(size, detail);
     else if (shape == "tree")
-        return tree(size);
+        return tree(size, detail);
     else if (shape == "house")
         return house(size);
     else
@@ -50,17 +59,17 @@ MeshData ShapeMeshes::build(const std::string& shape, glm::vec3 size) {
     return mesh;
 }
 
-MeshData ShapeMeshes::hull(glm::vec3 size) {
+MeshData ShapeMeshes::hull(glm::vec3 size, Detail detail) {
     MeshData mesh;
     const float w = size.x / 2, h = size.y, l = size.z;
     // Cross-sections from the transom (t = 0) to the bow (t = 1): half-width, keel depth.
-    constexpr int kSections = 8;
+    const int kSections = count(8, detail);
     struct Section {
         float z, halfWidth, keel, chine;
     };
-    std::array<Section, kSections + 1> s{};
+    std::vector<Section> s(size_t(kSections + 1));
     for (int i = 0; i <= kSections; ++i) {
-        const float t = float(i) / kSections;
+        const float t = float(i) / float(kSections);
         const float narrowing =
             t < 0.55f ? 1.0f : std::sqrt(std::max(0.0f, 1 - (t - 0.55f) / 0.45f));
         // The bottom rises towards the bow so the boat sits bow-up like a planing hull.
@@ -107,20 +116,22 @@ MeshData ShapeMeshes::hull(glm::vec3 size) {
     return mesh;
 }
 
-MeshData ShapeMeshes::buoy(glm::vec3 size) {
+// Float, band and cone; the float's top is inside the band.
+MeshData ShapeMeshes::buoy(glm::vec3 size, Detail detail) {
     MeshData mesh;
     const float r = std::min(size.x, size.z) / 2, h = size.y;
-    mesh.frustum({0, 0, 0}, r, r * 0.85f, h * 0.45f, 12, kColor, false);
-    mesh.frustum({0, h * 0.45f, 0}, r * 0.86f, r * 0.86f, h * 0.15f, 12, kAccent, false);
-    mesh.frustum({0, h * 0.6f, 0}, r * 0.85f, 0, h * 0.4f, 12, kColor, false);
+    const int sides = count(12, detail);
+    mesh.frustum({0, 0, 0}, r, r * 0.85f, h * 0.45f, sides, kColor, false, false);
+    mesh.frustum({0, h * 0.45f, 0}, r * 0.86f, r * 0.86f, h * 0.15f, sides, kAccent, false);
+    mesh.frustum({0, h * 0.6f, 0}, r * 0.85f, 0, h * 0.4f, sides, kColor, false);
     return mesh;
 }
 
-MeshData ShapeMeshes::gate(glm::vec3 size) {
+MeshData ShapeMeshes::gate(glm::vec3 size, Detail detail) {
     MeshData mesh;
     const float w = size.x / 2, h = size.y, post = std::max(size.z, 0.05f * size.x);
     for (float side : {-1.0f, 1.0f})
-        mesh.frustum({side * w, 0, 0}, post / 2, post / 2, h, 10, kColor, false);
+        mesh.frustum({side * w, 0, 0}, post / 2, post / 2, h, count(10, detail), kColor, false);
     mesh.box({0, h * 0.88f, 0}, {size.x + post, h * 0.18f, post * 0.6f}, kAccent);
     // Checkered finish strip under the banner.
     constexpr int kChecks = 12;
@@ -132,7 +143,7 @@ MeshData ShapeMeshes::gate(glm::vec3 size) {
     return mesh;
 }
 
-MeshData ShapeMeshes::pier(glm::vec3 size) {
+MeshData ShapeMeshes::pier(glm::vec3 size, Detail detail) {
     MeshData mesh;
     const float deck = std::max(0.1f, size.y * 0.15f);
     mesh.box({0, size.y - deck / 2, 0}, {size.x, deck, size.z}, kColor);
@@ -140,18 +151,21 @@ MeshData ShapeMeshes::pier(glm::vec3 size) {
     for (int i = 0; i < posts; ++i) {
         const float z = -size.z / 2 + size.z * float(i) / float(posts - 1);
         for (float side : {-1.0f, 1.0f})
-            mesh.frustum({side * (size.x / 2 - 0.15f), 0, z}, 0.15f, 0.15f, size.y, 8, kAccent,
-                         false);
+            mesh.frustum({side * (size.x / 2 - 0.15f), 0, z}, 0.15f, 0.15f, size.y,
+                         count(8, detail), kAccent, false);
     }
     return mesh;
 }
 
-MeshData ShapeMeshes::tree(glm::vec3 size) {
+// Trunk and two layers of foliage; the tops of the trunk and of the lower layer are inside the
+// layer above.
+MeshData ShapeMeshes::tree(glm::vec3 size, Detail detail) {
     MeshData mesh;
     const float r = std::min(size.x, size.z) / 2, h = size.y;
-    mesh.frustum({0, 0, 0}, r * 0.15f, r * 0.1f, h * 0.35f, 8, kColor, false);
-    mesh.frustum({0, h * 0.25f, 0}, r, r * 0.45f, h * 0.4f, 10, kAccent, false);
-    mesh.frustum({0, h * 0.55f, 0}, r * 0.75f, 0, h * 0.45f, 10, kAccent, false);
+    const int foliage = count(10, detail);
+    mesh.frustum({0, 0, 0}, r * 0.15f, r * 0.1f, h * 0.35f, count(8, detail), kColor, false, false);
+    mesh.frustum({0, h * 0.25f, 0}, r, r * 0.45f, h * 0.4f, foliage, kAccent, false, false);
+    mesh.frustum({0, h * 0.55f, 0}, r * 0.75f, 0, h * 0.45f, foliage, kAccent, false);
     return mesh;
 }
 

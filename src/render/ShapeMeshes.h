@@ -11,16 +11,20 @@ namespace wl {
 // from (-x/2, 0, -z/2) to (x/2, y, z/2): it stands on its object's origin.
 class ShapeMeshes {
 public:
+    // Low detail is for a shape far away, a few pixels on the screen: about half the sides and
+    // sections, the same outline. On a software renderer every vertex costs.
+    enum class Detail { Full, Low };
+
     // Throws std::invalid_argument for an unknown shape.
-    static MeshData build(const std::string& shape, glm::vec3 size);
+    static MeshData build(const std::string& shape, glm::vec3 size, Detail detail = Detail::Full);
 
     // A planing hull: flat transom at -z, a V bottom, the sides drawn in to a sharp bow at +z,
     // an accent deck and a low windscreen.
-    static MeshData hull(glm::vec3 size);
-    static MeshData buoy(glm::vec3 size);
-    static MeshData gate(glm::vec3 size);
-    static MeshData pier(glm::vec3 size);
-    static MeshData tree(glm::vec3 size);
+    static MeshData hull(glm::vec3 size, Detail detail = Detail::Full);
+    static MeshData buoy(glm::vec3 size, Detail detail = Detail::Full);
+    static MeshData gate(glm::vec3 size, Detail detail = Detail::Full);
+    static MeshData pier(glm::vec3 size, Detail detail = Detail::Full);
+    static MeshData tree(glm::vec3 size, Detail detail = Detail::Full);
     static MeshData house(glm::vec3 size);
 };
 
