@@ -9,6 +9,9 @@ struct RenderQuality {
     int rippleTextureSize = 256;    // the water's generated texture, pixels a side
     bool secondRippleLayer = true;  // a second, slower ripple layer over the first
     int samples = 0;                // multisampling of the frame (0: none)
+    // Ripples read from the generated texture; without, computed in the shader from the same
+    // scrolling coordinates (cheaper where texture reads are dear: on the CPU).
+    bool rippleTexture = true;
 
     static RenderQuality forLevel(int level) {
         if (level <= 0) return {false, 128, false, 0};

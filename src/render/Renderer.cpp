@@ -79,9 +79,12 @@ void Renderer::prepareTarget(glm::ivec2 screen, int samples) {
 void Renderer::draw(const Engine& engine, glm::ivec2 screen, int qualityLevel) {
     screen = glm::max(screen, glm::ivec2(1));
     RenderQuality quality = RenderQuality::forLevel(qualityLevel);
-    // On the CPU the second ripple layer's texture reads are a large share of the water's cost,
-    // for a barely visible change.
-    if (software_) quality.secondRippleLayer = false;
+    // On the CPU texture reads are the largest share of the water's cost: the ripples are
+    // computed instead, in one layer.
+    if (software_) {
+        quality.secondRippleLayer = false;
+        quality.rippleTexture = false;
+    }
     if (quality.samples > 0 && multisampleAllowed_ && !multisampleFailed_)
         prepareTarget(screen, quality.samples);
     else if (framebuffer_)

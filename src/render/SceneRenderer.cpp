@@ -53,6 +53,8 @@ SceneRenderer::SceneRenderer()
       water_("water", shaders::kWaterVertex, shaders::kWaterFragment),
       twoLayerWater_("water", shaders::kWaterVertex, shaders::kWaterFragment,
                      "#define TWO_LAYERS\n"),
+      computedWater_("water", shaders::kWaterVertex, shaders::kWaterFragment,
+                     "#define COMPUTED_RIPPLES\n"),
       particles_("particles", shaders::kParticleVertex, shaders::kParticleFragment) {}
 
 void SceneRenderer::init(Log& log) {
@@ -271,7 +273,9 @@ void SceneRenderer::drawWater(const Engine& engine, const View& view,
                               const RenderQuality& quality) {
     bool any = false;
     forEachShown<WaterSurface>(engine, [&](WaterSurface&) { any = true; });
-    GlProgram& program = quality.secondRippleLayer ? twoLayerWater_ : water_;
+    GlProgram& program = !quality.rippleTexture      ? computedWater_
+                         : quality.secondRippleLayer ? twoLayerWater_
+                                                     : water_;
     if (!any || !program.use(*log_)) return;
     if (rippleSize_ != quality.rippleTextureSize) makeRippleTexture(quality.rippleTextureSize);
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,

@@ -61,7 +61,7 @@ private:
     void makeRippleTexture(int size);
 
     Log* log_ = nullptr;
-    GlProgram sky_, mesh_, water_, twoLayerWater_, particles_;
+    GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_;
     std::optional<GlMesh> waterPlane_;
     std::optional<GlStream> particleStream_, skyStream_;
     std::map<std::string, Shape> shapes_;

@@ -83,7 +83,10 @@ void main() {
 )";
 
 // TWO_LAYERS adds a second, slower and larger ripple layer. It is a variant rather than a
-// uniform so that the single layer costs one texture read a pixel, not two.
+// uniform so that the single layer costs one texture read a pixel, not two. COMPUTED_RIPPLES
+// reads no texture: two crossing smoothed triangle waves at the texture's main frequencies,
+// each fading out where it repeats faster than every few pixels (the texture's mipmaps do the
+// same), so distant water neither shimmers nor shows a pattern.
 const char* const kWaterFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -95,8 +98,21 @@ uniform vec4 uHighlight;
 uniform vec3 uFogColor;
 uniform float uFogDistance;
 out vec4 outColor;
+float smoothWave(float x) {
+    float t = abs(fract(x) - 0.5) * 2.0;
+    return t * t * (3.0 - 2.0 * t) * 2.0 - 1.0;
+}
 void main() {
+#ifdef COMPUTED_RIPPLES
+    vec2 p = vUv + uOffset;
+    vec2 footprint = fwidth(p);
+    float perPixel = max(footprint.x, footprint.y);
+    float h = 0.55 * smoothWave(3.0 * p.x + 2.0 * p.y) * clamp(1.0 - 14.0 * perPixel, 0.0, 1.0) +
+              0.35 * smoothWave(7.0 * p.x - 5.0 * p.y) * clamp(1.0 - 34.0 * perPixel, 0.0, 1.0);
+    float ripple = 0.5 + 0.42 * h;
+#else
     float ripple = texture(uRipples, vUv + uOffset).r;
+#endif
 #ifdef TWO_LAYERS
     ripple = 0.5 * (ripple + texture(uRipples, vUv * 0.37 - uOffset.yx).r);
 #endif
