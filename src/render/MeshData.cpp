@@ -1,5 +1,6 @@
 #include "render/MeshData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -11,7 +12,9 @@ namespace wl {
 void MeshData::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, float paint) {
     glm::vec3 n = glm::cross(b - a, c - a);
     const float length = glm::length(n);
-    if (length < 1e-9f) return;  // degenerate (a cone's tip)
+    // Degenerate (a cone's tip, a pole): no area for its size, and a normal of rounding noise.
+    const float longest = std::max({glm::length(b - a), glm::length(c - a), glm::length(c - b)});
+    if (length <= 1e-6f * longest * longest) return;
     n /= length;
     vertices.push_back({a, n, paint});
     vertices.push_back({b, n, paint});

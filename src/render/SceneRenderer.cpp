@@ -203,11 +203,16 @@ void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
         const Color& a = placed.shape->accentColor;
         batch.insert(batch.end(), {c.r, c.g, c.b, c.a, a.r, a.g, a.b, a.a});
     }
+    // Every solid's faces are wound to face outwards, which the mirrored (left-handed) view
+    // turns clockwise on the screen: the faces turned away are dropped before they are rasterised.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     for (GlMesh* mesh : order) {
         std::vector<float>& batch = batches_[mesh];
         mesh->drawInstances(batch);
         batch.clear();
     }
+    glDisable(GL_CULL_FACE);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace wl {
@@ -60,6 +61,15 @@ MeshData ShapeMeshes::build(const std::string& shape, glm::vec3 size, Detail det
 }
 
 MeshData ShapeMeshes::hull(glm::vec3 size, Detail detail) {
+    MeshData mesh = hullShell(size, detail);
+    const float w = size.x / 2, h = size.y, l = size.z;
+    // Windscreen and seat block.
+    mesh.box({0, h + 0.12f * h, -0.05f * l}, {w * 1.3f, 0.24f * h, 0.08f * l}, kColor);
+    mesh.box({0, h + 0.1f * h, -0.25f * l}, {w * 1.1f, 0.2f * h, 0.18f * l}, kAccent);
+    return mesh;
+}
+
+MeshData ShapeMeshes::hullShell(glm::vec3 size, Detail detail) {
     MeshData mesh;
     const float w = size.x / 2, h = size.y, l = size.z;
     // Cross-sections from the transom (t = 0) to the bow (t = 1): half-width, keel depth.
@@ -110,9 +120,10 @@ MeshData ShapeMeshes::hull(glm::vec3 size, Detail detail) {
               {0, t.keel, t.z}, {0, t.keel, t.z}, kColor);
     mesh.triangle({t.halfWidth * 0.92f, t.chine, t.z}, {-t.halfWidth * 0.92f, t.chine, t.z},
                   {0, t.keel, t.z}, kColor);
-    // Windscreen and seat block.
-    mesh.box({0, h + 0.12f * h, -0.05f * l}, {w * 1.3f, 0.24f * h, 0.08f * l}, kColor);
-    mesh.box({0, h + 0.1f * h, -0.25f * l}, {w * 1.1f, 0.2f * h, 0.18f * l}, kAccent);
+    // The faces above are listed inside out: turned to face outwards like every other solid's.
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3)
+        std::swap(mesh.vertices[i + 1], mesh.vertices[i + 2]);
+    for (MeshVertex& v : mesh.vertices) v.normal = -v.normal;
     return mesh;
 }
 

@@ -21,6 +21,8 @@ public:
     // A planing hull: flat transom at -z, a V bottom, the sides drawn in to a sharp bow at +z,
     // an accent deck and a low windscreen.
     static MeshData hull(glm::vec3 size, Detail detail = Detail::Full);
+    // The hull without what stands on its deck.
+    static MeshData hullShell(glm::vec3 size, Detail detail = Detail::Full);
     static MeshData buoy(glm::vec3 size, Detail detail = Detail::Full);
     static MeshData gate(glm::vec3 size, Detail detail = Detail::Full);
     static MeshData pier(glm::vec3 size, Detail detail = Detail::Full);
