@@ -1,17 +1,45 @@
 #include "render/GlMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <map>
 
 namespace wl {
 
+namespace {
+
+// The triangle list as shared corners and indices: a face's triangles share the corners of its
+// edges (same position, normal and paint), and a software renderer shades each shared corner
+// once instead of once per triangle.
+void shareCorners(const MeshData& data, std::vector<MeshVertex>& corners,
+                  std::vector<GLuint>& indices) {
+    std::map<std::array<float, 7>, GLuint> seen;
+    for (const MeshVertex& v : data.vertices) {
+        const std::array<float, 7> key = {v.position.x, v.position.y, v.position.z, v.normal.x,
+                                          v.normal.y,   v.normal.z,   v.paint};
+        auto [slot, added] = seen.try_emplace(key, GLuint(corners.size()));
+        if (added) corners.push_back(v);
+        indices.push_back(slot->second);
+    }
+}
+
+}  // namespace
+
 GlMesh::GlMesh(const MeshData& data) : count_(GLsizei(data.vertices.size())) {
+    std::vector<MeshVertex> corners;
+    std::vector<GLuint> indices;
+    shareCorners(data, corners, indices);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(MeshVertex)), corners.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
     const auto stride = GLsizei(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -27,13 +55,14 @@ GlMesh::GlMesh(const MeshData& data) : count_(GLsizei(data.vertices.size())) {
 
 GlMesh::~GlMesh() {
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
 }
 
 void GlMesh::draw() const {
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, count_);
+    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
 // Per instance: the matrix's four columns at locations 3..6, the paints at 7 and 8. Set up on
@@ -64,7 +93,7 @@ void GlMesh::drawInstances(const std::vector<float>& instances) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
     glBindVertexArray(vao_);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, count_, copies);
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, copies);
 }
 
 GlStream::GlStream(std::initializer_list<int> attributes) {

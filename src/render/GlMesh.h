@@ -8,7 +8,8 @@
 
 namespace wl {
 
-// A mesh uploaded once: positions, normals and paint slots in one vertex buffer.
+// A mesh uploaded once: its distinct corners (positions, normals and paint slots) in one vertex
+// buffer, its triangles as indices into them.
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);
@@ -27,6 +28,7 @@ private:
 
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
+    GLuint ibo_ = 0;
     GLuint instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     GLsizei count_ = 0;

@@ -95,12 +95,13 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
         view.right = glm::vec3(viewMatrix[0][0], viewMatrix[1][0], viewMatrix[2][0]);
         view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
         view.fogDistance = std::clamp(camera->farClipPlane, 10.0f, 900.0f);
-        // Opaque first, nearest first, so hidden pixels fail the depth test before shading.
-        drawMeshes(engine, view);
-        drawWater(engine, view, quality);
+        // The sky first, untested: it lies behind everything. Then the opaque shapes, nearest
+        // first so hidden pixels fail the depth test before shading, then the water around them.
         if (sky)
             drawSky(SkyRegion::compute(view.viewProjection, camera->forward(), glm::vec2(screen),
                                        camera->orthographic));
+        drawMeshes(engine, view);
+        drawWater(engine, view, quality);
         if (quality.particles) drawParticles(engine, view);
     } else {
         drawSky(SkyRegion::compute(glm::mat4(1), glm::vec3(0, 1, 0), glm::vec2(screen), true));
@@ -111,11 +112,13 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
 void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region) {
     if (region.empty() || !sky_.use(*log_)) return;
     skyStream_->upload(SkyRegion::triangles(region));
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
     glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith));
     skyStream_->draw(0, GLsizei(3 * (region.size() - 2)));
     glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 // Built once for each shape, size and detail, with the sphere around it for culling.

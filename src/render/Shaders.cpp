@@ -2,9 +2,8 @@
 
 namespace wl::shaders {
 
-// The region above the horizon, on the far plane, so that drawn after the world with the depth
-// test it shades only the pixels nothing else covers. The height runs from the horizon (0) up to
-// where the zenith colour is reached (1).
+// The region above the horizon, drawn first; the world is drawn over it. The height runs from the
+// horizon (0) up to where the zenith colour is reached (1).
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in float aHeight;
@@ -27,9 +26,7 @@ void main() {
 }
 )";
 
-// One draw per shape: each instance brings its own world matrix and paints. Faces are flat (their
-// three corners share the normal), so lighting a corner lights the face: it is done here, once a
-// vertex, and fog with it, instead of once a pixel.
+// One draw per shape: each instance brings its own world matrix and paints.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -39,27 +36,32 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aAccent;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
-uniform vec3 uLight;
-uniform vec3 uFogColor;
-uniform float uFogDistance;
-out vec4 vColor;
+out vec3 vNormal;
+out vec4 vPaint;
+out float vDistance;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vec4 paint = mix(aColor, aAccent, step(0.5, aPaint));
-    float diffuse = abs(dot(normalize(mat3(aModel) * aNormal), uLight));
-    vec3 lit = paint.rgb * (0.42 + 0.58 * diffuse);
-    float fog = clamp(length(world.xyz - uEye) / uFogDistance, 0.0, 1.0);
-    vColor = vec4(mix(lit, uFogColor, fog * fog), paint.a);
+    vNormal = mat3(aModel) * aNormal;
+    vPaint = mix(aColor, aAccent, step(0.5, aPaint));
+    vDistance = length(world.xyz - uEye);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
 precision mediump float;
-in vec4 vColor;
+in vec3 vNormal;
+in vec4 vPaint;
+in float vDistance;
+uniform vec3 uLight;
+uniform vec3 uFogColor;
+uniform float uFogDistance;
 out vec4 outColor;
 void main() {
-    outColor = vColor;
+    float diffuse = abs(dot(normalize(vNormal), uLight));
+    vec3 lit = vPaint.rgb * (0.42 + 0.58 * diffuse);
+    float fog = clamp(vDistance / uFogDistance, 0.0, 1.0);
+    outColor = vec4(mix(lit, uFogColor, fog * fog), vPaint.a);
 }
 )";
 
