@@ -28,8 +28,9 @@ const glm::vec3 kHorizon(0.80f, 0.89f, 0.95f);
 const glm::vec3 kZenith(0.22f, 0.47f, 0.80f);
 const glm::vec3 kLight = glm::normalize(glm::vec3(0.35f, 0.8f, -0.45f));
 // A shape whose bounding sphere is less than this many pixels in radius covers hardly a pixel and
-// is left out; below the second figure it is drawn in low detail.
+// is left out; below the other figures it is drawn in less detail.
 constexpr float kSmallestPixels = 0.5f;
+constexpr float kTinyDetailPixels = 8.0f;
 constexpr float kLowDetailPixels = 24.0f;
 
 template <class T>
@@ -126,7 +127,7 @@ const SceneRenderer::Shape& SceneRenderer::shapeFor(const MeshShape& shape,
                                                     ShapeMeshes::Detail detail) {
     const std::string key = shape.shape + "/" + std::to_string(shape.size.x) + "/" +
                             std::to_string(shape.size.y) + "/" + std::to_string(shape.size.z) +
-                            (detail == ShapeMeshes::Detail::Low ? "/low" : "");
+                            "/" + std::to_string(int(detail));
     auto [slot, added] = shapes_.try_emplace(key);
     if (!added) return slot->second;
     Shape& made = slot->second;
@@ -180,8 +181,9 @@ void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
         const float depth = std::max((view.viewProjection * glm::vec4(center, 1)).w, 1e-3f);
         const float pixels = radius * view.focalPixels / depth;
         if (pixels < kSmallestPixels) return;
-        const Shape& made =
-            pixels < kLowDetailPixels ? shapeFor(shape, ShapeMeshes::Detail::Low) : full;
+        const Shape& made = pixels < kTinyDetailPixels  ? shapeFor(shape, ShapeMeshes::Detail::Tiny)
+                            : pixels < kLowDetailPixels ? shapeFor(shape, ShapeMeshes::Detail::Low)
+                                                        : full;
         nearestFirst_.push_back(
             {glm::length(glm::vec3(world[3]) - view.eye), &shape, made.mesh.get(), world});
     });

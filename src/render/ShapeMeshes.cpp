@@ -16,12 +16,12 @@ namespace {
 constexpr float kColor = 0;
 constexpr float kAccent = 1;
 
-// FULL sides or sections at full detail; at low detail about half as many (at least MINIMUM),
-// an even number so that a round part keeps its full width along both axes.
+// FULL sides or sections at full detail; fewer further down (about a half, then a quarter, at
+// least MINIMUM), an even number so that a round part keeps its full width along both axes.
 int count(int full, ShapeMeshes::Detail detail, int minimum = 4) {
     if (detail == ShapeMeshes::Detail::Full) return full;
-    const int half = full / 2 + (full / 2) % 2;
-    return std::max(minimum, half);
+    const int share = full / (detail == ShapeMeshes::Detail::Low ? 2 : 4);
+    return std::max(minimum, share + share % 2);
 }
 
 }  // namespace

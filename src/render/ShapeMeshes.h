@@ -12,8 +12,9 @@ namespace wl {
 class ShapeMeshes {
 public:
     // Low detail is for a shape far away, a few pixels on the screen: about half the sides and
-    // sections, the same outline. On a software renderer every vertex costs.
-    enum class Detail { Full, Low };
+    // sections, the same outline; tiny, about a quarter (at least four sides), for a shape a
+    // handful of pixels across. On a software renderer every vertex costs.
+    enum class Detail { Full, Low, Tiny };
 
     // Throws std::invalid_argument for an unknown shape.
     static MeshData build(const std::string& shape, glm::vec3 size, Detail detail = Detail::Full);

@@ -48,8 +48,8 @@ int inwardFaces(const MeshData& mesh) {
 // The renderer drops faces turned away from the camera, so every face must face out of its
 // solid, or the far side would show through a hole.
 TEST(ShapeMeshesTest, EverySolidIsWoundToFaceOutwards) {
-    for (Detail detail : {Detail::Full, Detail::Low}) {
-        const char* level = detail == Detail::Low ? " (low detail)" : "";
+    for (Detail detail : {Detail::Full, Detail::Low, Detail::Tiny}) {
+        const std::string level = " (detail " + std::to_string(int(detail)) + ")";
         for (const char* shape : {"box", "cylinder", "sphere", "rock"})
             EXPECT_EQ(inwardFaces(ShapeMeshes::build(shape, {4, 3, 5}, detail)), 0)
                 << shape << level;
@@ -64,20 +64,25 @@ TEST(ShapeMeshesTest, EverySolidIsWoundToFaceOutwards) {
     }
 }
 
-TEST(ShapeMeshesTest, LowDetailKeepsTheOutlineWithFewerVertices) {
+TEST(ShapeMeshesTest, LessDetailKeepsTheOutlineWithFewerVertices) {
     for (const char* shape : kShapes) {
         const MeshData full = ShapeMeshes::build(shape, {4, 3, 5});
-        const MeshData low = ShapeMeshes::build(shape, {4, 3, 5}, Detail::Low);
-        EXPECT_LE(low.vertices.size(), full.vertices.size()) << shape;
-        // Within a sixth of the size on every side (fewer sides cut a round part's width).
-        const glm::vec3 slack = (full.boundsMax() - full.boundsMin()) / 6.0f;
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(low.boundsMin()[axis], full.boundsMin()[axis], slack[axis]) << shape;
-            EXPECT_NEAR(low.boundsMax()[axis], full.boundsMax()[axis], slack[axis]) << shape;
+        size_t finer = full.vertices.size();
+        for (Detail detail : {Detail::Low, Detail::Tiny}) {
+            const MeshData less = ShapeMeshes::build(shape, {4, 3, 5}, detail);
+            EXPECT_LE(less.vertices.size(), finer) << shape;
+            finer = less.vertices.size();
+            // Within a sixth of the size on every side (fewer sides cut a round part's width).
+            const glm::vec3 slack = (full.boundsMax() - full.boundsMin()) / 6.0f;
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(less.boundsMin()[axis], full.boundsMin()[axis], slack[axis]) << shape;
+                EXPECT_NEAR(less.boundsMax()[axis], full.boundsMax()[axis], slack[axis]) << shape;
+            }
         }
     }
-    EXPECT_LT(ShapeMeshes::build("buoy", {1, 1, 1}, Detail::Low).vertices.size() * 3,
-              ShapeMeshes::build("buoy", {1, 1, 1}).vertices.size() * 2);
+    const size_t buoy = ShapeMeshes::build("buoy", {1, 1, 1}).vertices.size();
+    EXPECT_LT(ShapeMeshes::build("buoy", {1, 1, 1}, Detail::Low).vertices.size() * 3, buoy * 2);
+    EXPECT_LT(ShapeMeshes::build("buoy", {1, 1, 1}, Detail::Tiny).vertices.size() * 2, buoy);
 }
 
 }  // namespace
