@@ -19,9 +19,9 @@ class Log;
 // One frame of the game into the current GL context: the world, then the UI on top, at the
 // quality level the game chose (multisampled through an offscreen target where the level asks
 // for it, except on a software renderer, where four samples a pixel cost several times the
-// frame, unless SOFTWARE_MULTISAMPLE asks for them anyway; there the water's second ripple
-// layer is left out too). Shaders are built on first use;
-// one that fails is logged once and what it draws is left out.
+// frame, unless SOFTWARE_MULTISAMPLE asks for them anyway; there the water's ripples are
+// computed, not read from a texture). Shaders are built on first use; one that fails is logged
+// once and what it draws is left out.
 class Renderer {
 public:
     struct Pixels {

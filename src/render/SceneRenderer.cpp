@@ -105,7 +105,7 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
         drawWater(engine, view, quality);
         if (quality.particles) drawParticles(engine, view);
     } else {
-        drawSky(SkyRegion::compute(glm::mat4(1), glm::vec3(0, 1, 0), glm::vec2(screen), true));
+        drawSky(SkyRegion::wholeScreen());
     }
     glDisable(GL_DEPTH_TEST);
 }
@@ -167,7 +167,7 @@ float largestScale(const glm::mat4& world) {
 }  // namespace
 
 // Only shapes inside the view and at least about a pixel across are drawn, those a few pixels
-// across in low detail: on a software renderer their vertices are most of a race frame's work.
+// across in less detail: on a software renderer their vertices are most of a race frame's work.
 // Nearest first, so hidden pixels fail the depth test before shading.
 void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
     nearestFirst_.clear();
@@ -287,15 +287,18 @@ void SceneRenderer::drawWater(const Engine& engine, const View& view,
                          : quality.secondRippleLayer ? twoLayerWater_
                                                      : water_;
     if (!any || !program.use(*log_)) return;
-    if (rippleSize_ != quality.rippleTextureSize) makeRippleTexture(quality.rippleTextureSize);
+    // Computed ripples need no texture: it is neither generated nor bound.
+    if (quality.rippleTexture) {
+        if (rippleSize_ != quality.rippleTextureSize) makeRippleTexture(quality.rippleTextureSize);
+        glUniform1i(program.uniform("uRipples"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, ripples_);
+    }
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
     glUniform3fv(program.uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
     glUniform1f(program.uniform("uFogDistance"), view.fogDistance);
-    glUniform1i(program.uniform("uRipples"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, ripples_);
     forEachShown<WaterSurface>(engine, [&](WaterSurface& water) {
         const glm::mat4 model =
             glm::scale(water.gameObject().worldMatrix(), glm::vec3(water.size.x, 1, water.size.z));

@@ -24,10 +24,10 @@ class Engine;
 class Log;
 class MeshShape;
 
-// Draws the world as the current camera sees it: every MeshShape nearest first, the water
-// surfaces, the sky gradient (or the camera's clear colour) where neither covers the screen and,
-// where the quality allows, the particles. Without a camera only the sky is drawn. Every pixel
-// is shaded about once: on a software renderer the frame costs what its pixels cost.
+// Draws the world as the current camera sees it: the sky gradient above the horizon (or the
+// camera's clear colour), every MeshShape nearest first, the water surfaces and, where the
+// quality allows, the particles. Without a camera only the sky is drawn. Every pixel is shaded
+// about once: on a software renderer the frame costs what its pixels cost.
 class SceneRenderer {
 public:
     SceneRenderer();

@@ -8,10 +8,6 @@ namespace wl {
 
 namespace {
 
-std::vector<SkyRegion::Vertex> wholeScreen() {
-    return {{{-1, -1}, 0}, {{1, -1}, 0}, {{1, 1}, 1}, {{-1, 1}, 1}};
-}
-
 glm::vec2 toPixels(glm::vec2 ndc, glm::vec2 screen) {
     return (ndc + 1.0f) * 0.5f * screen;
 }
@@ -25,6 +21,10 @@ bool project(const glm::mat4& viewProjection, glm::vec3 direction, glm::vec2& nd
 }
 
 }  // namespace
+
+std::vector<SkyRegion::Vertex> SkyRegion::wholeScreen() {
+    return {{{-1, -1}, 0}, {{1, -1}, 0}, {{1, 1}, 1}, {{-1, 1}, 1}};
+}
 
 std::vector<SkyRegion::Vertex> SkyRegion::compute(const glm::mat4& viewProjection,
                                                   glm::vec3 forward, glm::vec2 screen,

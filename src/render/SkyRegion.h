@@ -27,6 +27,10 @@ public:
     static std::vector<Vertex> compute(const glm::mat4& viewProjection, glm::vec3 forward,
                                        glm::vec2 screen, bool orthographic);
 
+    // The whole screen, the gradient running from its bottom edge to its top (no camera, no
+    // horizon).
+    static std::vector<Vertex> wholeScreen();
+
     // Fan triangles as a triangle list: (x, y, height) for each vertex.
     static std::vector<float> triangles(const std::vector<Vertex>& fan);
 };
