@@ -1,35 +1,15 @@
 #include "render/GlMesh.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <map>
+#include <type_traits>
 
 namespace wl {
 
-namespace {
-
-// The triangle list as shared corners and indices: a face's triangles share the corners of its
-// edges (same position, normal and paint), and a software renderer shades each shared corner
-// once instead of once per triangle.
-void shareCorners(const MeshData& data, std::vector<MeshVertex>& corners,
-                  std::vector<GLuint>& indices) {
-    std::map<std::array<float, 7>, GLuint> seen;
-    for (const MeshVertex& v : data.vertices) {
-        const std::array<float, 7> key = {v.position.x, v.position.y, v.position.z, v.normal.x,
-                                          v.normal.y,   v.normal.z,   v.paint};
-        auto [slot, added] = seen.try_emplace(key, GLuint(corners.size()));
-        if (added) corners.push_back(v);
-        indices.push_back(slot->second);
-    }
-}
-
-}  // namespace
-
 GlMesh::GlMesh(const MeshData& data) : count_(GLsizei(data.vertices.size())) {
-    std::vector<MeshVertex> corners;
-    std::vector<GLuint> indices;
-    shareCorners(data, corners, indices);
+    const IndexedMesh indexed = data.indexed();
+    const std::vector<MeshVertex>& corners = indexed.corners;
+    const std::vector<uint32_t>& indices = indexed.indices;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -54,7 +34,6 @@ GlMesh::GlMesh(const MeshData& data) : count_(GLsizei(data.vertices.size())) {
 }
 
 GlMesh::~GlMesh() {
-    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
@@ -63,37 +42,6 @@ GlMesh::~GlMesh() {
 void GlMesh::draw() const {
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
-}
-
-// Per instance: the matrix's four columns at locations 3..6, the paints at 7 and 8. Set up on
-// first use, so meshes drawn one at a time (the water) carry no instance attributes.
-void GlMesh::enableInstances() {
-    glGenBuffers(1, &instanceVbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const auto stride = GLsizei(kInstanceFloats * sizeof(float));
-    for (GLuint i = 0; i < 6; ++i) {
-        const GLuint location = 3 + i;
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(size_t(i) * 4 * sizeof(float)));
-        glVertexAttribDivisor(location, 1);
-    }
-    glBindVertexArray(0);
-}
-
-void GlMesh::drawInstances(const std::vector<float>& instances) {
-    const auto copies = GLsizei(instances.size() / kInstanceFloats);
-    if (copies == 0) return;
-    if (!instanceVbo_) enableInstances();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const size_t bytes = instances.size() * sizeof(float);
-    // Fresh storage each time, so the write never waits on last frame's draw.
-    instanceCapacity_ = std::max(bytes, instanceCapacity_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances.data());
-    glBindVertexArray(vao_);
-    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, copies);
 }
 
 GlStream::GlStream(std::initializer_list<int> attributes) {
@@ -115,6 +63,7 @@ GlStream::GlStream(std::initializer_list<int> attributes) {
 }
 
 GlStream::~GlStream() {
+    if (ibo_) glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -135,6 +84,28 @@ void GlStream::draw(GLint first, GLsizei count) const {
     if (count <= 0) return;
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, first, count);
+}
+
+static_assert(std::is_same_v<GLuint, uint32_t>, "indices are uploaded as they are kept");
+
+void GlStream::uploadIndices(const std::vector<uint32_t>& indices) {
+    if (indices == uploadedIndices_) return;
+    uploadedIndices_ = indices;
+    glBindVertexArray(vao_);
+    if (!ibo_) glGenBuffers(1, &ibo_);
+    // Bound while the vertex array is, the index buffer becomes part of it.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const size_t bytes = indices.size() * sizeof(GLuint);
+    indexCapacity_ = std::max(bytes, indexCapacity_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), indices.data());
+    glBindVertexArray(0);
+}
+
+void GlStream::drawIndexed() const {
+    if (uploadedIndices_.empty()) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, GLsizei(uploadedIndices_.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "render/MeshData.h"
@@ -18,23 +19,16 @@ public:
     GlMesh& operator=(const GlMesh&) = delete;
 
     void draw() const;
-    // Floats per instance: a world matrix (16), then the two paints (4 + 4).
-    static constexpr int kInstanceFloats = 24;
-    // Draws one copy per instance in INSTANCES (kInstanceFloats each) in one call.
-    void drawInstances(const std::vector<float>& instances);
 
 private:
-    void enableInstances();
-
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
-    GLuint instanceVbo_ = 0;
-    size_t instanceCapacity_ = 0;
     GLsizei count_ = 0;
 };
 
-// A stream of vertices rewritten every frame (particles, UI quads).
+// A stream of vertices rewritten every frame (particles, UI quads, the world's shapes), drawn as
+// they come or through indices.
 class GlStream {
 public:
     // ATTRIBUTES: the float count of each attribute, in location order.
@@ -47,14 +41,20 @@ public:
     // them as triangles, from FIRST for COUNT vertices.
     void upload(const std::vector<float>& floats);
     void draw(GLint first, GLsizei count) const;
+    // The same for INDICES into the uploaded vertices, three a triangle.
+    void uploadIndices(const std::vector<uint32_t>& indices);
+    void drawIndexed() const;
     int floatsPerVertex() const { return stride_; }
 
 private:
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
+    GLuint ibo_ = 0;
     int stride_ = 0;
     size_t capacity_ = 0;
+    size_t indexCapacity_ = 0;
     std::vector<float> uploaded_;
+    std::vector<uint32_t> uploadedIndices_;
 };
 
 }  // namespace wl

@@ -1,13 +1,28 @@
 #include "render/MeshData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <limits>
+#include <map>
 
 namespace wl {
+
+IndexedMesh MeshData::indexed() const {
+    IndexedMesh mesh;
+    std::map<std::array<float, 7>, uint32_t> seen;
+    for (const MeshVertex& v : vertices) {
+        const std::array<float, 7> key = {v.position.x, v.position.y, v.position.z, v.normal.x,
+                                          v.normal.y,   v.normal.z,   v.paint};
+        auto [slot, added] = seen.try_emplace(key, uint32_t(mesh.corners.size()));
+        if (added) mesh.corners.push_back(v);
+        mesh.indices.push_back(slot->second);
+    }
+    return mesh;
+}
 
 void MeshData::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, float paint) {
     glm::vec3 n = glm::cross(b - a, c - a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -13,9 +14,17 @@ struct MeshVertex {
     float paint;
 };
 
+// The same triangles as distinct corners and indices into them: a face's triangles share the
+// corners of its edges, and a software renderer shades each shared corner once.
+struct IndexedMesh {
+    std::vector<MeshVertex> corners;
+    std::vector<uint32_t> indices;
+};
+
 struct MeshData {
     std::vector<MeshVertex> vertices;
 
+    IndexedMesh indexed() const;
     void triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, float paint);
     void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, float paint);
     void box(glm::vec3 center, glm::vec3 size, float paint);

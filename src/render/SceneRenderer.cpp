@@ -32,15 +32,12 @@ const glm::vec3 kLight = glm::normalize(glm::vec3(0.35f, 0.8f, -0.45f));
 constexpr float kSmallestPixels = 0.5f;
 constexpr float kTinyDetailPixels = 8.0f;
 constexpr float kLowDetailPixels = 24.0f;
-
-template <class T>
-void forEachShown(const Engine& engine, const std::function<void(T&)>& visit) {
-    engine.forEachLiveObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (Component* c : o.components())
-            if (auto* typed = dynamic_cast<T*>(c); typed && typed->enabled()) visit(*typed);
-    });
-}
+// Shapes at least this many pixels in radius are drawn before the water.
+constexpr float kLargePixels = 64.0f;
+// Flushing before the small shapes pays from about this many of their triangles on (measured on
+// the software renderer: a flush costs about as much as preparing a thousand triangles, and the
+// particles and the UI follow them).
+constexpr size_t kOverlapTriangles = 600;
 
 void setColor(GLint location, const Color& c) {
     glUniform4f(location, c.r, c.g, c.b, c.a);
@@ -61,6 +58,8 @@ SceneRenderer::SceneRenderer()
 void SceneRenderer::init(Log& log) {
     log_ = &log;
     skyStream_.emplace(std::initializer_list<int>{2, 1});
+    static_assert(WorldBatch::kFloatsPerCorner == 3 + 3 + 4);
+    for (Shapes* shapes : {&near_, &far_}) shapes->stream.emplace(std::initializer_list<int>{3, 3, 4});
     MeshData plane;
     plane.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 0);
     waterPlane_.emplace(plane);
@@ -72,6 +71,30 @@ void SceneRenderer::init(Log& log) {
 SceneRenderer::~SceneRenderer() {
     if (ripples_) glDeleteTextures(1, &ripples_);
     if (dot_) glDeleteTextures(1, &dot_);
+}
+
+// One walk over the scene a frame, skipping switched-off branches and building each world
+// matrix from its parent's instead of from the root for every shape.
+void SceneRenderer::collect(const Engine& engine) {
+    shown_.shapes.clear();
+    shown_.waters.clear();
+    shown_.particles.clear();
+    for (GameObject* root : engine.roots()) collect(*root, glm::mat4(1));
+}
+
+void SceneRenderer::collect(GameObject& object, const glm::mat4& parentWorld) {
+    if (!object.activeSelf()) return;
+    const glm::mat4 world = parentWorld * object.transform.localMatrix();
+    for (Component* c : object.components()) {
+        if (!c->enabled()) continue;
+        if (auto* shape = dynamic_cast<MeshShape*>(c))
+            shown_.shapes.push_back({shape, world});
+        else if (auto* water = dynamic_cast<WaterSurface*>(c))
+            shown_.waters.push_back({water, world});
+        else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
+            shown_.particles.push_back(particles);
+    }
+    for (const auto& child : object.children()) collect(*child, world);
 }
 
 void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality) {
@@ -96,14 +119,23 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
         view.right = glm::vec3(viewMatrix[0][0], viewMatrix[1][0], viewMatrix[2][0]);
         view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
         view.fogDistance = std::clamp(camera->farClipPlane, 10.0f, 900.0f);
-        // The sky first, untested: it lies behind everything. Then the opaque shapes, nearest
-        // first so hidden pixels fail the depth test before shading, then the water around them.
+        // The sky first, untested: it lies behind everything. Then the shapes that cover many
+        // pixels, so that the water under them fails the depth test before it is shaded, then
+        // the water, then the many small shapes.
         if (sky)
             drawSky(SkyRegion::compute(view.viewProjection, camera->forward(), glm::vec2(screen),
                                        camera->orthographic));
-        drawMeshes(engine, view);
-        drawWater(engine, view, quality);
-        if (quality.particles) drawParticles(engine, view);
+        collect(engine);
+        placeShapes(view);
+        drawShapes(near_, view);
+        drawWater(view, quality);
+        // A software renderer rasterises what is queued when it is flushed while the rest of
+        // the frame is being prepared: the small shapes' triangles (most of them), the
+        // particles and the UI then overlap the water's pixels instead of waiting for them. A
+        // flush has a cost of its own, so it is made only when there are enough of those.
+        if (far_.batch.triangles() >= kOverlapTriangles) glFlush();
+        drawShapes(far_, view);
+        if (quality.particles) drawParticles(view);
     } else {
         drawSky(SkyRegion::wholeScreen());
     }
@@ -125,9 +157,7 @@ void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region) {
 // Built once for each shape, size and detail, with the sphere around it for culling.
 const SceneRenderer::Shape& SceneRenderer::shapeFor(const MeshShape& shape,
                                                     ShapeMeshes::Detail detail) {
-    const std::string key = shape.shape + "/" + std::to_string(shape.size.x) + "/" +
-                            std::to_string(shape.size.y) + "/" + std::to_string(shape.size.z) +
-                            "/" + std::to_string(int(detail));
+    const ShapeKey key{shape.shape, shape.size.x, shape.size.y, shape.size.z, detail};
     auto [slot, added] = shapes_.try_emplace(key);
     if (!added) return slot->second;
     Shape& made = slot->second;
@@ -135,7 +165,7 @@ const SceneRenderer::Shape& SceneRenderer::shapeFor(const MeshShape& shape,
     made.center = 0.5f * (data.boundsMin() + data.boundsMax());
     for (const MeshVertex& v : data.vertices)
         made.radius = std::max(made.radius, glm::length(v.position - made.center));
-    made.mesh = std::make_unique<GlMesh>(data);
+    made.mesh = data.indexed();
     return made;
 }
 
@@ -168,55 +198,49 @@ float largestScale(const glm::mat4& world) {
 
 // Only shapes inside the view and at least about a pixel across are drawn, those a few pixels
 // across in less detail: on a software renderer their vertices are most of a race frame's work.
-// Nearest first, so hidden pixels fail the depth test before shading.
-void SceneRenderer::drawMeshes(const Engine& engine, const View& view) {
+// Nearest first in each batch, so hidden pixels fail the depth test before shading.
+void SceneRenderer::placeShapes(const View& view) {
     nearestFirst_.clear();
     const std::array<glm::vec4, 6> planes = frustumPlanes(view.viewProjection);
-    forEachShown<MeshShape>(engine, [&](MeshShape& shape) {
-        const glm::mat4 world = shape.gameObject().worldMatrix();
-        const Shape& full = shapeFor(shape, ShapeMeshes::Detail::Full);
+    for (const auto& [shape, world] : shown_.shapes) {
+        const Shape& full = shapeFor(*shape, ShapeMeshes::Detail::Full);
         const glm::vec3 center(world * glm::vec4(full.center, 1));
         const float radius = full.radius * largestScale(world);
-        if (!sphereVisible(planes, center, radius)) return;
+        if (!sphereVisible(planes, center, radius)) continue;
         const float depth = std::max((view.viewProjection * glm::vec4(center, 1)).w, 1e-3f);
         const float pixels = radius * view.focalPixels / depth;
-        if (pixels < kSmallestPixels) return;
-        const Shape& made = pixels < kTinyDetailPixels  ? shapeFor(shape, ShapeMeshes::Detail::Tiny)
-                            : pixels < kLowDetailPixels ? shapeFor(shape, ShapeMeshes::Detail::Low)
+        if (pixels < kSmallestPixels) continue;
+        const Shape& made = pixels < kTinyDetailPixels ? shapeFor(*shape, ShapeMeshes::Detail::Tiny)
+                            : pixels < kLowDetailPixels ? shapeFor(*shape, ShapeMeshes::Detail::Low)
                                                         : full;
         nearestFirst_.push_back(
-            {glm::length(glm::vec3(world[3]) - view.eye), &shape, made.mesh.get(), world});
-    });
-    if (nearestFirst_.empty() || !mesh_.use(*log_)) return;
+            {glm::length(glm::vec3(world[3]) - view.eye), pixels, shape, &made, world});
+    }
     std::sort(nearestFirst_.begin(), nearestFirst_.end(),
               [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
+    near_.batch.clear();
+    far_.batch.clear();
+    for (const Placed& placed : nearestFirst_)
+        (placed.pixels >= kLargePixels ? near_ : far_)
+            .batch.add(placed.made->mesh, placed.world, placed.shape->color,
+                       placed.shape->accentColor);
+}
+
+void SceneRenderer::drawShapes(Shapes& shapes, const View& view) {
+    if (shapes.batch.empty() || !mesh_.use(*log_)) return;
     glUniformMatrix4fv(mesh_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
     glUniform3fv(mesh_.uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(mesh_.uniform("uLight"), 1, glm::value_ptr(kLight));
     glUniform3fv(mesh_.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
     glUniform1f(mesh_.uniform("uFogDistance"), view.fogDistance);
-    // One draw per shape, in the order of each shape's nearest copy: mostly front to back,
-    // and a software renderer pays per draw call far more than per vertex.
-    std::vector<GlMesh*> order;
-    for (const Placed& placed : nearestFirst_) {
-        std::vector<float>& batch = batches_[placed.mesh];
-        if (batch.empty()) order.push_back(placed.mesh);
-        const float* world = glm::value_ptr(placed.world);
-        batch.insert(batch.end(), world, world + 16);
-        const Color& c = placed.shape->color;
-        const Color& a = placed.shape->accentColor;
-        batch.insert(batch.end(), {c.r, c.g, c.b, c.a, a.r, a.g, a.b, a.a});
-    }
+    shapes.stream->upload(shapes.batch.corners());
+    shapes.stream->uploadIndices(shapes.batch.indices());
     // Every solid's faces are wound to face outwards, which the mirrored (left-handed) view
     // turns clockwise on the screen: the faces turned away are dropped before they are rasterised.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    for (GlMesh* mesh : order) {
-        std::vector<float>& batch = batches_[mesh];
-        mesh->drawInstances(batch);
-        batch.clear();
-    }
+    shapes.stream->drawIndexed();
     glDisable(GL_CULL_FACE);
 }
 
@@ -279,14 +303,11 @@ void SceneRenderer::makeRippleTexture(int size) {
     rippleSize_ = size;
 }
 
-void SceneRenderer::drawWater(const Engine& engine, const View& view,
-                              const RenderQuality& quality) {
-    bool any = false;
-    forEachShown<WaterSurface>(engine, [&](WaterSurface&) { any = true; });
+void SceneRenderer::drawWater(const View& view, const RenderQuality& quality) {
     GlProgram& program = !quality.rippleTexture      ? computedWater_
                          : quality.secondRippleLayer ? twoLayerWater_
                                                      : water_;
-    if (!any || !program.use(*log_)) return;
+    if (shown_.waters.empty() || !program.use(*log_)) return;
     // Computed ripples need no texture: it is neither generated nor bound.
     if (quality.rippleTexture) {
         if (rippleSize_ != quality.rippleTextureSize) makeRippleTexture(quality.rippleTextureSize);
@@ -299,42 +320,51 @@ void SceneRenderer::drawWater(const Engine& engine, const View& view,
     glUniform3fv(program.uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
     glUniform1f(program.uniform("uFogDistance"), view.fogDistance);
-    forEachShown<WaterSurface>(engine, [&](WaterSurface& water) {
-        const glm::mat4 model =
-            glm::scale(water.gameObject().worldMatrix(), glm::vec3(water.size.x, 1, water.size.z));
+    for (const auto& [surface, world] : shown_.waters) {
+        const WaterSurface& water = *surface;
+        const glm::mat4 model = glm::scale(world, glm::vec3(water.size.x, 1, water.size.z));
         glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
         glUniform1f(program.uniform("uTiling"), water.tiling);
         glUniform2f(program.uniform("uOffset"), water.textureOffset.x, water.textureOffset.y);
         setColor(program.uniform("uColor"), water.color);
         setColor(program.uniform("uHighlight"), water.highlightColor);
         waterPlane_->draw();
-    });
+    }
 }
 
-void SceneRenderer::drawParticles(const Engine& engine, const View& view) {
+// Each particle a square facing the camera: four corners, two triangles through indices.
+void SceneRenderer::drawParticles(const View& view) {
     particleFloats_.clear();
-    forEachShown<ParticleSystem>(engine, [&](ParticleSystem& system) {
-        for (const ParticleSystem::Particle& p : system.particles()) {
+    particleIndices_.clear();
+    constexpr int kFloats = 9;  // position, texture coordinates, colour
+    for (const ParticleSystem* system : shown_.particles) {
+        const Color& a = system->startColor;
+        const Color& b = system->endColor;
+        for (const ParticleSystem::Particle& p : system->particles()) {
             const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-            const float half = 0.5f * (system.startSize + (system.endSize - system.startSize) * t);
-            const Color& a = system.startColor;
-            const Color& b = system.endColor;
+            const float half =
+                0.5f * (system->startSize + (system->endSize - system->startSize) * t);
             const float color[4] = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t,
                                     a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
             const glm::vec3 r = view.right * half, u = view.up * half;
             const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u,
                                           p.position + r + u, p.position - r + u};
-            const float uvs[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-            for (int index : {0, 1, 2, 0, 2, 3}) {
-                const glm::vec3& c = corners[index];
-                particleFloats_.insert(particleFloats_.end(),
-                                       {c.x, c.y, c.z, uvs[index][0], uvs[index][1], color[0],
-                                        color[1], color[2], color[3]});
+            constexpr float kUvs[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            const auto first = uint32_t(particleFloats_.size() / kFloats);
+            particleFloats_.resize(particleFloats_.size() + 4 * kFloats);
+            float* out = particleFloats_.data() + size_t(first) * kFloats;
+            for (int i = 0; i < 4; ++i, out += kFloats) {
+                const float corner[kFloats] = {corners[i].x, corners[i].y, corners[i].z,
+                                               kUvs[i][0],   kUvs[i][1],   color[0],
+                                               color[1],     color[2],     color[3]};
+                std::copy(std::begin(corner), std::end(corner), out);
             }
+            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) particleIndices_.push_back(first + i);
         }
-    });
+    }
     if (particleFloats_.empty() || !particles_.use(*log_)) return;
     particleStream_->upload(particleFloats_);
+    particleStream_->uploadIndices(particleIndices_);
     glUniformMatrix4fv(particles_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
     glUniform1i(particles_.uniform("uDot"), 0);
@@ -343,7 +373,7 @@ void SceneRenderer::drawParticles(const Engine& engine, const View& view) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    particleStream_->draw(0, GLsizei(particleFloats_.size() / 9));
+    particleStream_->drawIndexed();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

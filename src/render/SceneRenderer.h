@@ -5,10 +5,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
 #include "render/GlMesh.h"
@@ -16,13 +15,17 @@
 #include "render/RenderQuality.h"
 #include "render/ShapeMeshes.h"
 #include "render/SkyRegion.h"
+#include "render/WorldBatch.h"
 
 namespace wl {
 
 class Camera;
 class Engine;
 class Log;
+class GameObject;
 class MeshShape;
+class ParticleSystem;
+class WaterSurface;
 
 // Draws the world as the current camera sees it: the sky gradient above the horizon (or the
 // camera's clear colour), every MeshShape nearest first, the water surfaces and, where the
@@ -49,14 +52,34 @@ private:
     void drawSky(const std::vector<SkyRegion::Vertex>& region);
     // A shape's triangles in its own space, and the sphere around them.
     struct Shape {
-        std::unique_ptr<GlMesh> mesh;
+        IndexedMesh mesh;
         glm::vec3 center{0};
         float radius = 0;
     };
 
-    void drawMeshes(const Engine& engine, const View& view);
-    void drawWater(const Engine& engine, const View& view, const RenderQuality& quality);
-    void drawParticles(const Engine& engine, const View& view);
+    // The shapes of a frame in one batch, drawn in one call.
+    struct Shapes {
+        WorldBatch batch;
+        std::optional<GlStream> stream;
+    };
+    // Culls, picks the detail of and sorts the shown shapes into near_ and far_.
+    void placeShapes(const View& view);
+    void drawShapes(Shapes& shapes, const View& view);
+    void drawWater(const View& view, const RenderQuality& quality);
+    void drawParticles(const View& view);
+    // What the frame shows, gathered in one walk over the scene.
+    void collect(const Engine& engine);
+    void collect(GameObject& object, const glm::mat4& parentWorld);
+    template <class T>
+    struct Placement {
+        T* component;
+        glm::mat4 world;
+    };
+    struct Shown {
+        std::vector<Placement<MeshShape>> shapes;
+        std::vector<Placement<WaterSurface>> waters;
+        std::vector<ParticleSystem*> particles;
+    };
     const Shape& shapeFor(const MeshShape& shape, ShapeMeshes::Detail detail);
     void makeRippleTexture(int size);
 
@@ -64,20 +87,26 @@ private:
     GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_;
     std::optional<GlMesh> waterPlane_;
     std::optional<GlStream> particleStream_, skyStream_;
-    std::map<std::string, Shape> shapes_;
+    // A shape's name, size and detail.
+    using ShapeKey = std::tuple<std::string, float, float, float, ShapeMeshes::Detail>;
+    std::map<ShapeKey, Shape> shapes_;
     GLuint ripples_ = 0;
     int rippleSize_ = 0;
     GLuint dot_ = 0;
     std::vector<float> particleFloats_;
+    std::vector<uint32_t> particleIndices_;
     struct Placed {
         float distance;
+        float pixels;  // radius on the screen
         const MeshShape* shape;
-        GlMesh* mesh;
+        const Shape* made;
         glm::mat4 world;
     };
+    // Gathered each frame (kept to reuse the allocations).
+    Shown shown_;
     std::vector<Placed> nearestFirst_;
-    // Instance data per shape, gathered each frame (kept to reuse the allocations).
-    std::unordered_map<GlMesh*, std::vector<float>> batches_;
+    // The shapes covering many pixels, drawn before the water, and the rest, drawn after it.
+    Shapes near_, far_;
 };
 
 }  // namespace wl

@@ -26,25 +26,21 @@ void main() {
 }
 )";
 
-// One draw per shape: each instance brings its own world matrix and paints.
+// Every shape of the frame in one draw, already in world space, each corner with its paint.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in float aPaint;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in vec4 aColor;
-layout(location = 8) in vec4 aAccent;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 out vec3 vNormal;
 out vec4 vPaint;
 out float vDistance;
 void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    vNormal = mat3(aModel) * aNormal;
-    vPaint = mix(aColor, aAccent, step(0.5, aPaint));
-    vDistance = length(world.xyz - uEye);
-    gl_Position = uViewProjection * world;
+    vNormal = aNormal;
+    vPaint = aColor;
+    vDistance = length(aPosition - uEye);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
