@@ -107,6 +107,12 @@ void GameObject::forEach(const std::function<void(GameObject&)>& visit) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->forEach(visit);
 }
 
+void GameObject::forEachActive(const std::function<void(GameObject&)>& visit) {
+    if (!activeSelf_) return;
+    visit(*this);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->forEachActive(visit);
+}
+
 void GameObject::activateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;

@@ -60,6 +60,8 @@ public:
 
     // Depth-first, this object first.
     void forEach(const std::function<void(GameObject&)>& visit);
+    // The same over the objects active in the tree only: a switched-off branch is skipped whole.
+    void forEachActive(const std::function<void(GameObject&)>& visit);
 
 private:
     friend class Engine;

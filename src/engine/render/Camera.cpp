@@ -53,10 +53,11 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
 
 Camera* Camera::current(const Engine& engine) {
     Camera* best = nullptr;
-    engine.forEachLiveObject([&](GameObject& o) {
+    // Drawn every frame: the walk skips the switched-off branches (most of the UI) whole.
+    engine.forEachActiveObject([&](GameObject& o) {
         for (Component* c : o.components())
             if (auto* camera = dynamic_cast<Camera*>(c);
-                camera && camera->isActiveAndEnabled() && (!best || camera->depth > best->depth))
+                camera && camera->enabled() && (!best || camera->depth > best->depth))
                 best = camera;
     });
     return best;

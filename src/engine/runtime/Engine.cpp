@@ -111,6 +111,10 @@ void Engine::forEachLiveObject(const std::function<void(GameObject&)>& visit) co
     for (GameObject* root : roots()) root->forEach(visit);
 }
 
+void Engine::forEachActiveObject(const std::function<void(GameObject&)>& visit) const {
+    for (GameObject* root : roots()) root->forEachActive(visit);
+}
+
 std::vector<GameObject*> Engine::roots() const {
     return scenes_->roots();
 }
@@ -128,16 +132,16 @@ GameObject* Engine::find(std::string_view path) const {
 
 GameObject* Engine::findActiveByName(std::string_view name) const {
     GameObject* found = nullptr;
-    forEachLiveObject([&](GameObject& o) {
-        if (!found && o.name() == name && o.activeInHierarchy()) found = &o;
+    forEachActiveObject([&](GameObject& o) {
+        if (!found && o.name() == name) found = &o;
     });
     return found;
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
-    forEachLiveObject([&](GameObject& o) {
-        if (!found && o.tag() == tag && o.activeInHierarchy()) found = &o;
+    forEachActiveObject([&](GameObject& o) {
+        if (!found && o.tag() == tag) found = &o;
     });
     return found;
 }

@@ -63,6 +63,8 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<Component*> liveComponents(const ClassInfo& info) const;
     void forEachLiveObject(const std::function<void(GameObject&)>& visit) const;
+    // Only the live objects active in the tree, switched-off branches skipped whole.
+    void forEachActiveObject(const std::function<void(GameObject&)>& visit) const;
 
     // Destroys OBJECT (and its subtree) at the end of the frame.
     void destroyLater(GameObject& object);
