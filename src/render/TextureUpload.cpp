@@ -30,11 +30,17 @@ std::vector<uint8_t> halve(const std::vector<uint8_t>& level, int width, int hei
 
 }  // namespace
 
-void TextureUpload::mipmapped(int width, int height, int channels, const uint8_t* pixels) {
+void TextureUpload::singleLevel(int width, int height, int channels, const uint8_t* pixels) {
     const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
     const GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+}
+
+void TextureUpload::mipmapped(int width, int height, int channels, const uint8_t* pixels) {
+    const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
+    const GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
+    singleLevel(width, height, channels, pixels);
     std::vector<uint8_t> level(pixels, pixels + size_t(width) * size_t(height) * size_t(channels));
     for (int n = 1; width > 1 || height > 1; ++n) {
         level = halve(level, width, height, channels);

@@ -13,6 +13,8 @@ class TextureUpload {
 public:
     // Fills the bound GL_TEXTURE_2D: CHANNELS (1 or 4) bytes a pixel, rows tightly packed.
     static void mipmapped(int width, int height, int channels, const uint8_t* pixels);
+    // The same without the smaller levels, for what is always drawn at its own size.
+    static void singleLevel(int width, int height, int channels, const uint8_t* pixels);
     // A new texture from RGBA pixels (rows from the top), repeating or clamped, mipmapped.
     static GLuint rgba(int width, int height, const uint8_t* pixels, bool repeat);
 };

@@ -90,11 +90,12 @@ void UiRenderer::draw(glm::ivec2 screen) {
     glDepthMask(GL_TRUE);
 }
 
-// The atlas only grows by glyphs baked this frame; uploaded whole, with its mipmaps.
+// The atlas only grows by glyphs baked this frame; uploaded whole. Glyphs are baked at the size
+// they are drawn, so the atlas needs no smaller levels, and sampling it without them is cheaper.
 void UiRenderer::uploadAtlas() {
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
-    TextureUpload::mipmapped(font_->atlasSize(), font_->atlasSize(), 1, font_->atlas().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    TextureUpload::singleLevel(font_->atlasSize(), font_->atlasSize(), 1, font_->atlas().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
