@@ -96,33 +96,39 @@ void drawFrames(benchmark::State& state, Rig& rig, const std::string& scene) {
 }
 
 // Each iteration is a round of a hundred empty frames and a hundred of DRAWFRAME (after an
-// untimed PREPARE); reports the median of each kind's frame time over the rounds and their
-// ratio. Interleaving the two keeps a machine's drifting load out of their comparison.
+// untimed PREPARE). Each frame is timed on its own: a round's figure is its median frame, which
+// the odd frame stalled by the rest of the machine does not move. Reports the median over the
+// rounds of each kind's figure and of their ratio within a round; interleaving the two keeps a
+// machine's drifting load out of their comparison.
 template <class Prepare, class DrawFrame>
 void compareWithEmpty(benchmark::State& state, Rig& rig, Prepare prepare, DrawFrame drawFrame) {
     using Clock = std::chrono::steady_clock;
     constexpr int kFrames = 100;
-    std::vector<double> empty, drawn;
-    const auto timeRound = [&](auto&& draw) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kFrames; ++i) draw();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
     };
+    const auto timeRound = [&](auto&& draw) {
+        std::vector<double> frames;
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = Clock::now();
+            draw();
+            frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        return median(frames);
+    };
+    std::vector<double> empty, drawn, ratios;
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
         state.ResumeTiming();
         empty.push_back(timeRound([&] { rig.window->drawEmpty(); }));
         drawn.push_back(timeRound(drawFrame));
+        ratios.push_back(drawn.back() / empty.back());
     }
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    const double emptyMs = median(empty), drawnMs = median(drawn);
-    state.counters["empty_ms"] = emptyMs;
-    state.counters["frame_ms"] = drawnMs;
-    state.counters["ratio"] = drawnMs / emptyMs;
+    state.counters["empty_ms"] = median(empty);
+    state.counters["frame_ms"] = median(drawn);
+    state.counters["ratio"] = median(ratios);
 }
 
 }  // namespace
