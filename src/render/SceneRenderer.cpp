@@ -14,7 +14,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Sprite.h"
 #include "render/Shaders.h"
 #include "render/ShapeMeshes.h"
 #include "render/SkyRegion.h"
@@ -64,13 +63,10 @@ void SceneRenderer::init(Log& log) {
     plane.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 0);
     waterPlane_.emplace(plane);
     particleStream_.emplace(std::initializer_list<int>{3, 2, 4});
-    const SpritePtr dot = Sprite::builtIn("softdot");
-    dot_ = TextureUpload::rgba(dot->width, dot->height, dot->pixels.data(), false);
 }
 
 SceneRenderer::~SceneRenderer() {
     if (ripples_) glDeleteTextures(1, &ripples_);
-    if (dot_) glDeleteTextures(1, &dot_);
 }
 
 // One walk over the scene a frame, skipping switched-off branches and building each world
@@ -367,9 +363,6 @@ void SceneRenderer::drawParticles(const View& view) {
     particleStream_->uploadIndices(particleIndices_);
     glUniformMatrix4fv(particles_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
-    glUniform1i(particles_.uniform("uDot"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, dot_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -92,7 +92,6 @@ private:
     std::map<ShapeKey, Shape> shapes_;
     GLuint ripples_ = 0;
     int rippleSize_ = 0;
-    GLuint dot_ = 0;
     std::vector<float> particleFloats_;
     std::vector<uint32_t> particleIndices_;
     struct Placed {

@@ -67,11 +67,16 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform float uTiling;
+uniform vec2 uOffset;
 out vec2 vUv;
+out vec2 vPhase;
 out float vDistance;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vUv = world.xz * (uTiling / 10.0);
+    // The computed ripples' two wave phases: linear in the surface, so exact per vertex.
+    vec2 p = vUv + uOffset;
+    vPhase = vec2(3.0 * p.x + 2.0 * p.y, 7.0 * p.x - 5.0 * p.y);
     vDistance = length(world.xyz - uEye);
     gl_Position = uViewProjection * world;
 }
@@ -85,6 +90,7 @@ void main() {
 const char* const kWaterFragment = R"(
 precision mediump float;
 in vec2 vUv;
+in vec2 vPhase;
 in float vDistance;
 uniform sampler2D uRipples;
 uniform vec2 uOffset;
@@ -93,18 +99,15 @@ uniform vec4 uHighlight;
 uniform vec3 uFogColor;
 uniform float uFogDistance;
 out vec4 outColor;
-float smoothWave(float x) {
-    float t = abs(fract(x) - 0.5) * 2.0;
-    return t * t * (3.0 - 2.0 * t) * 2.0 - 1.0;
-}
 void main() {
 #ifdef COMPUTED_RIPPLES
-    vec2 p = vUv + uOffset;
-    vec2 footprint = fwidth(p);
-    float perPixel = max(footprint.x, footprint.y);
-    float h = 0.55 * smoothWave(3.0 * p.x + 2.0 * p.y) * clamp(1.0 - 14.0 * perPixel, 0.0, 1.0) +
-              0.35 * smoothWave(7.0 * p.x - 5.0 * p.y) * clamp(1.0 - 34.0 * perPixel, 0.0, 1.0);
-    float ripple = 0.5 + 0.42 * h;
+    // Smoothed triangle waves, each faded out by how much of the surface a pixel spans, before
+    // it would repeat faster than every few pixels.
+    vec2 t = abs(fract(vPhase) - 0.5) * 2.0;
+    vec2 wave = t * t * (3.0 - 2.0 * t) * 2.0 - 1.0;
+    vec2 footprint = fwidth(vUv);
+    vec2 fade = clamp(1.0 - vec2(14.0, 34.0) * max(footprint.x, footprint.y), 0.0, 1.0);
+    float ripple = 0.5 + 0.42 * dot(vec2(0.55, 0.35), wave * fade);
 #else
     float ripple = texture(uRipples, vUv + uOffset).r;
 #endif
@@ -135,7 +138,6 @@ const char* const kParticleFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uDot;
 out vec4 outColor;
 void main() {
     float r = min(length(vUv * 2.0 - 1.0), 1.0);
