@@ -113,7 +113,8 @@ void compareWithEmpty(benchmark::State& state, Rig& rig, Prepare prepare, DrawFr
         for (int i = 0; i < kFrames; ++i) {
             const auto start = Clock::now();
             draw();
-            frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
         return median(frames);
     };

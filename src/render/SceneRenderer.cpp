@@ -58,7 +58,8 @@ void SceneRenderer::init(Log& log) {
     log_ = &log;
     skyStream_.emplace(std::initializer_list<int>{2, 1});
     static_assert(WorldBatch::kFloatsPerCorner == 3 + 3 + 4);
-    for (Shapes* shapes : {&near_, &far_}) shapes->stream.emplace(std::initializer_list<int>{3, 3, 4});
+    for (Shapes* shapes : {&near_, &far_})
+        shapes->stream.emplace(std::initializer_list<int>{3, 3, 4});
     MeshData plane;
     plane.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 0);
     waterPlane_.emplace(plane);
