@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -30,9 +32,11 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // A class that does not override one of these three is not called for it again: they run
+    // for every component every frame, and most components have nothing to do in them.
+    virtual void update() { idleHooks_ |= kIdleUpdate; }
+    virtual void lateUpdate() { idleHooks_ |= kIdleLateUpdate; }
+    virtual void fixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onDestroy() {}
@@ -75,6 +79,8 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
     bool startQueued_ = false;
+    static constexpr uint8_t kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4;
+    uint8_t idleHooks_ = 0;  // the per-frame hooks found to be the empty defaults
 };
 
 }  // namespace wl

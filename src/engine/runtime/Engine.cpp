@@ -53,16 +53,16 @@ void Engine::step(double realSeconds) {
         fixedStep();
     }
     runPendingStarts();
-    callOnLiveComponents("update", &Component::update);
+    callOnLiveComponents("update", &Component::update, Component::kIdleUpdate);
     delayedCalls_.runDue();
     routines_.update();
-    callOnLiveComponents("lateUpdate", &Component::lateUpdate);
+    callOnLiveComponents("lateUpdate", &Component::lateUpdate, Component::kIdleLateUpdate);
     destroyQueued();
     scenes_->applyPendingSwitch();
 }
 
 void Engine::fixedStep() {
-    callOnLiveComponents("fixedUpdate", &Component::fixedUpdate);
+    callOnLiveComponents("fixedUpdate", &Component::fixedUpdate, Component::kIdleFixedUpdate);
     triggers_->step();
 }
 
@@ -85,16 +85,17 @@ void Engine::queueStart(Component& component) {
     pendingStarts_.push_back(&component);
 }
 
-void Engine::callOnLiveComponents(const char* what, void (Component::*hook)()) {
-    for (GameObject* root : roots()) callInTree(*root, what, hook);
+void Engine::callOnLiveComponents(const char* what, void (Component::*hook)(), uint8_t idle) {
+    for (GameObject* root : roots()) callInTree(*root, what, hook, idle);
 }
 
 // Walks only subtrees active in the tree; index loops because hooks may add objects.
-void Engine::callInTree(GameObject& object, const char* what, void (Component::*hook)()) {
+void Engine::callInTree(GameObject& object, const char* what, void (Component::*hook)(),
+                        uint8_t idle) {
     if (!object.activeSelf_) return;
     for (size_t i = 0; i < object.componentViews_.size(); ++i) {
         Component& c = *object.componentViews_[i];
-        if (c.started_ && c.enabledCalled_) {
+        if (c.started_ && c.enabledCalled_ && !(c.idleHooks_ & idle)) {
             try {
                 (c.*hook)();
             } catch (...) {
@@ -104,7 +105,7 @@ void Engine::callInTree(GameObject& object, const char* what, void (Component::*
         if (!object.activeSelf_) return;
     }
     for (size_t i = 0; i < object.children_.size(); ++i)
-        callInTree(*object.children_[i], what, hook);
+        callInTree(*object.children_[i], what, hook, idle);
 }
 
 void Engine::forEachLiveObject(const std::function<void(GameObject&)>& visit) const {
@@ -181,8 +182,11 @@ void Engine::forget(Component& component) {
     delayedCalls_.cancel(component);
     routines_.stopOwner(&component);
     triggers_->forget(component);
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
-                 static_cast<Component*>(nullptr));
+    // Only a component still waiting for its start is in the queue: a scene's unload would
+    // otherwise scan the next scene's whole queue once for every component it drops.
+    if (component.startQueued_)
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
+                     static_cast<Component*>(nullptr));
     std::erase_if(instances_, [&](const auto& entry) { return entry.second == &component; });
 }
 

@@ -106,8 +106,10 @@ private:
     void queueStart(Component& component);
     void forget(Component& component);
     void forgetObject(GameObject& object);
-    void callOnLiveComponents(const char* what, void (Component::*hook)());
-    void callInTree(GameObject& object, const char* what, void (Component::*hook)());
+    // HOOK on every started, enabled component active in the tree, unless IDLE (its bit in
+    // Component::idleHooks_) says the component's class leaves it empty.
+    void callOnLiveComponents(const char* what, void (Component::*hook)(), uint8_t idle);
+    void callInTree(GameObject& object, const char* what, void (Component::*hook)(), uint8_t idle);
     void fixedStep();
     void destroyQueued();
 

@@ -67,6 +67,13 @@ public:
 };
 std::vector<std::string>* Recorder::journal = nullptr;
 
+// Has a per-frame update and nothing else.
+class Ticker : public Component {
+public:
+    int updates = 0;
+    void update() override { ++updates; }
+};
+
 struct RuntimeTest : ::testing::Test, test::EngineFixture {
     RuntimeTest() {
         Registry::global()
@@ -103,6 +110,27 @@ TEST_F(RuntimeTest, LifecycleRunsAwakeEnableThenStartBeforeTheFirstUpdate) {
     EXPECT_EQ(journal.back(), "r.enable");
     engine->step(1.0 / 60);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.start"), 1) << "start runs once";
+}
+
+TEST_F(RuntimeTest, AComponentUnloadedBeforeItsStartNeverStarts) {
+    addRecorder(root("Holder"));
+    engine->scenes().loadNow("Empty");  // the holder goes before any frame ran
+    addRecorder(root("Holder")).label = "next";
+    engine->step(1.0 / 60);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.start"), 0);
+    EXPECT_EQ(journal.back(), "next.start");
+}
+
+TEST_F(RuntimeTest, EveryFrameUpdatesTheComponentsThatHaveAnUpdate) {
+    GameObject& holder = root("Holder");
+    addRecorder(holder);  // no update of its own, first on the object
+    Ticker& ticker = holder.addComponent<Ticker>();
+    for (int i = 0; i < 3; ++i) engine->step(1.0 / 60);
+    holder.setActive(false);
+    engine->step(1.0 / 60);
+    holder.setActive(true);
+    engine->step(1.0 / 60);
+    EXPECT_EQ(ticker.updates, 4);
 }
 
 TEST_F(RuntimeTest, ChildOfAnInactiveParentWakesWhenTheParentIsShown) {
