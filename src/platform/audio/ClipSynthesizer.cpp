@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
+#include <vector>
 
 #include "engine/audio/ClipLibrary.h"
 
@@ -46,20 +48,33 @@ AudioClip ClipSynthesizer::blank(const std::string& name, double seconds) const 
     return clip;
 }
 
+// Each harmonic is a phasor turned by a fixed step every sample, its imaginary part the sine,
+// and the decay a fixed factor a sample: a multiply or two where a sine and an exponential
+// were taken for every sample of every harmonic, which made the music most of the start-up.
 void ClipSynthesizer::note(AudioClip& clip, double start, double length, double frequency,
                            float gain, double decay, int harmonics) const {
     const size_t first = static_cast<size_t>(start * rate_);
     const size_t count = static_cast<size_t>(length * rate_);
     const double attack = 0.004;
+    const double dt = 1.0 / rate_;
+    const double decayStep = std::exp(-dt / decay);
+    std::vector<std::complex<double>> phasors(size_t(harmonics), 1.0), steps;
+    for (int h = 1; h <= harmonics; ++h)
+        steps.push_back(std::polar(1.0, kTwoPi * frequency * h * dt));
+    double decayed = 1;  // exp(-t / decay)
     for (size_t i = 0; i < count && first + i < clip.samples.size(); ++i) {
-        const double t = double(i) / rate_;
-        double envelope = std::exp(-t / decay);
+        const double t = double(i) * dt;
+        double envelope = decayed;
         if (t < attack) envelope *= t / attack;
         const double release = length - t;  // fade the last 10 ms, no click at the cut
         if (release < 0.01) envelope *= std::max(0.0, release / 0.01);
         double tone = 0;
-        for (int h = 1; h <= harmonics; ++h) tone += std::sin(kTwoPi * frequency * h * t) / (h * h);
+        for (size_t h = 0; h < phasors.size(); ++h) {
+            tone += phasors[h].imag() / double((h + 1) * (h + 1));
+            phasors[h] *= steps[h];
+        }
         clip.samples[first + i] += float(envelope * tone) * gain;
+        decayed *= decayStep;
     }
 }
 
