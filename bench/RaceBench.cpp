@@ -28,9 +28,12 @@ BENCHMARK(BM_SeededRace)->Unit(benchmark::kMillisecond);
 // The real race scene, headless, from scene load to the result dialog: every race component,
 // the HUD, the dressing, the built-in driver, on a fresh profile that has finished the tutorial.
 // "simulated_per_wall" is game seconds per second of wall time.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "engine/object/GameObject.h"
@@ -59,6 +62,8 @@ static std::unique_ptr<wl::GameApp> headlessGame(const std::string& name, bool a
     return app;
 }
 
+// Scene load to the result dialog, the race after a restart. Each race is timed on its own and
+// the median race reported: on a shared machine the odd race stalled by others moves a mean.
 static void BM_FullRaceScene(benchmark::State& state) {
     auto game = headlessGame("race", true);
     wl::GameApp& app = *game;
@@ -67,21 +72,24 @@ static void BM_FullRaceScene(benchmark::State& state) {
     store.setInt("seasonSelected", 1);
     store.setInt("RewardIfWin", 1000);
     store.setInt("AIBoatSpeed", 195);
-    double simulated = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         wl::Engine& engine = app.engine();
         engine.setTimeScale(1);
         const double before = engine.time().time;
+        const auto start = std::chrono::steady_clock::now();
         engine.scenes().loadNow("GamePlay");
         for (int frame = 0; frame < 60 * 120 && !resultDialogShown(engine); ++frame)
             app.frame(1.0 / 60);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         if (!resultDialogShown(engine)) state.SkipWithError("the race did not reach its result");
-        simulated += engine.time().time - before;
+        ratios.push_back((engine.time().time - before) / wall.count());
     }
-    state.counters["simulated_per_wall"] =
-        benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
+                     ratios.end());
+    state.counters["simulated_per_wall"] = ratios[ratios.size() / 2];
 }
-BENCHMARK(BM_FullRaceScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FullRaceScene)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // Loading the race scene alone: the part of a restart before the first frame.
 static void BM_LoadRaceScene(benchmark::State& state) {
