@@ -28,9 +28,10 @@ class ParticleSystem;
 class WaterSurface;
 
 // Draws the world as the current camera sees it: the sky gradient above the horizon (or the
-// camera's clear colour), every MeshShape nearest first, the water surfaces and, where the
-// quality allows, the particles. Without a camera only the sky is drawn. Every pixel is shaded
-// about once: on a software renderer the frame costs what its pixels cost.
+// camera's clear colour), the MeshShapes large on the screen, the water surfaces, the small
+// shapes and, where the quality allows, the particles; shapes nearest first. Without a camera
+// only the sky is drawn. Every pixel is shaded about once: on a software renderer the frame
+// costs what its pixels cost, and what its triangles cost the main thread.
 class SceneRenderer {
 public:
     SceneRenderer();

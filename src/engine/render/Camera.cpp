@@ -57,7 +57,7 @@ Camera* Camera::current(const Engine& engine) {
     engine.forEachActiveObject([&](GameObject& o) {
         for (Component* c : o.components())
             if (auto* camera = dynamic_cast<Camera*>(c);
-                camera && camera->enabled() && (!best || camera->depth > best->depth))
+                camera && camera->isActiveAndEnabled() && (!best || camera->depth > best->depth))
                 best = camera;
     });
     return best;
