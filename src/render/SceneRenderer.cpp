@@ -60,9 +60,10 @@ void SceneRenderer::init(Log& log) {
     static_assert(WorldBatch::kFloatsPerCorner == 3 + 3 + 4);
     for (Shapes* shapes : {&near_, &far_})
         shapes->stream.emplace(std::initializer_list<int>{3, 3, 4});
-    MeshData plane;
-    plane.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, 0);
-    waterPlane_.emplace(plane);
+    // The unit square in the xz plane, facing up; each surface scales it to its size.
+    waterPlane_.emplace(std::initializer_list<int>{3});
+    waterPlane_->upload({-0.5f, 0, -0.5f, -0.5f, 0, 0.5f, 0.5f, 0, 0.5f,  //
+                         -0.5f, 0, -0.5f, 0.5f, 0, 0.5f, 0.5f, 0, -0.5f});
     particleStream_.emplace(std::initializer_list<int>{3, 2, 4});
 }
 
@@ -325,7 +326,7 @@ void SceneRenderer::drawWater(const View& view, const RenderQuality& quality) {
         glUniform2f(program.uniform("uOffset"), water.textureOffset.x, water.textureOffset.y);
         setColor(program.uniform("uColor"), water.color);
         setColor(program.uniform("uHighlight"), water.highlightColor);
-        waterPlane_->draw();
+        waterPlane_->draw(0, 6);
     }
 }
 

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "render/GlMesh.h"
 #include "render/GlProgram.h"
+#include "render/GlStream.h"
 #include "render/RenderQuality.h"
 #include "render/ShapeMeshes.h"
 #include "render/SkyRegion.h"
@@ -86,8 +86,7 @@ private:
 
     Log* log_ = nullptr;
     GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_;
-    std::optional<GlMesh> waterPlane_;
-    std::optional<GlStream> particleStream_, skyStream_;
+    std::optional<GlStream> waterPlane_, particleStream_, skyStream_;
     // A shape's name, size and detail.
     using ShapeKey = std::tuple<std::string, float, float, float, ShapeMeshes::Detail>;
     std::map<ShapeKey, Shape> shapes_;

@@ -10,7 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/ui/UiRect.h"
 #include "render/FontFace.h"
-#include "render/GlMesh.h"
+#include "render/GlStream.h"
 #include "render/GlProgram.h"
 #include "render/TextureCache.h"
 

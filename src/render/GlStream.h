@@ -5,30 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/MeshData.h"
-
 namespace wl {
 
-// A mesh uploaded once: its distinct corners (positions, normals and paint slots) in one vertex
-// buffer, its triangles as indices into them.
-class GlMesh {
-public:
-    explicit GlMesh(const MeshData& data);
-    ~GlMesh();
-    GlMesh(const GlMesh&) = delete;
-    GlMesh& operator=(const GlMesh&) = delete;
-
-    void draw() const;
-
-private:
-    GLuint vao_ = 0;
-    GLuint vbo_ = 0;
-    GLuint ibo_ = 0;
-    GLsizei count_ = 0;
-};
-
-// A stream of vertices rewritten every frame (particles, UI quads, the world's shapes), drawn as
-// they come or through indices.
+// Vertices the CPU writes, most of them every frame (particles, UI quads, the world's shapes; the
+// water plane once), drawn as they come or through indices.
 class GlStream {
 public:
     // ATTRIBUTES: the float count of each attribute, in location order.
