@@ -8,6 +8,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "game/ads/NoAdPlacements.h"
+#include "game/ads/NoAnalyticsEvents.h"
+#include "game/services/NoGameServices.h"
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/http/HttpClient.h"
 #include "platform/url/UrlOpener.h"
@@ -51,6 +54,17 @@ void installUrlOpener(GameApp& app) {
     });
 }
 
+// The game's own services whose real implementations are still to come: until then each does
+// nothing (no ad network, no analytics service, no game-services client). They keep no state.
+void installGameServices(GameApp& app) {
+    static NoAdPlacements ads;
+    static NoAnalyticsEvents events;
+    static NoGameServices services;
+    app.engine().provide<AdPlacements>(&ads);
+    app.engine().provide<AnalyticsEvents>(&events);
+    app.engine().provide<GameServices>(&services);
+}
+
 }  // namespace
 
 void openAudioDevice(GameApp& app) {
@@ -70,6 +84,7 @@ void installPlatformServices(GameApp& app) {
     installHttpClient(app);
     installAudio(app);
     installUrlOpener(app);
+    installGameServices(app);
 }
 
 }  // namespace wl

@@ -17,6 +17,7 @@
 #include "game/race/Player.h"
 #include "game/race/RaceKeys.h"
 #include "game/race/RacePanel.h"
+#include "game/race/RaceTutorialPrompts.h"
 #include "game/race/RaceWater.h"
 #include "game/race/Rotatematerial.h"
 #include "game/race/Rotateobj.h"
@@ -40,6 +41,7 @@ void registerGameClasses() {
         Player::describe(registry);
         AIOpenent::describe(registry);
         UIManager::describe(registry);
+        RaceTutorialPrompts::describe(registry);
         UISoundEffectGamePlay::describe(registry);
         FloatingObj::describe(registry);
         Rotateobj::describe(registry);

@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AsyncSceneLoad.h"
 #include "engine/scene/SceneManager.h"
+#include "game/ads/AdPlacements.h"
 
 namespace wl {
 
@@ -13,14 +14,7 @@ void MainMenuScripts::describe(Registry& registry) {
 }
 
 void MainMenuScripts::MainMenuPlay() {
-    // The ad placement controller is found by its registered name: this Part does not depend
-    // on its class, and without one there is simply no ad.
-    if (const ClassInfo* ads = Registry::global().find("AdsLoader")) {
-        const std::vector<Component*> live = engine().liveComponents(*ads);
-        const OperationInfo* show = ads->operation("MainMenu_Ads");
-        if (!live.empty() && show)
-            engine().guarded(live.front(), show->name, [&] { show->call(*live.front(), {}); });
-    }
+    if (auto* ads = engine().service<AdPlacements>()) ads->show(AdPlacement::MainMenu);
     engine().scenes().loadHeld("Pause")->allowSceneActivation = true;
 }
 

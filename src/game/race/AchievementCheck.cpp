@@ -5,19 +5,24 @@
 
 #include "engine/store/PreferenceStore.h"
 #include "game/profile/AchievementCounter.h"
+#include "game/profile/SaturatingAdd.h"
 
 namespace wl {
 
 bool AchievementCheck::run(PreferenceStore& store, const profile::AchievementCounter& counter,
                            const Report& report) {
     if (store.getInt(counter.completionFlagKey) != 0) return false;
-    const int count = store.getInt(counter.counterKey) + 1;
-    store.setInt(counter.counterKey, count);
-    if (count != counter.target) return false;
+    if (profile::addToKey(store, counter.counterKey, 1) != counter.target) return false;
     if (report) report(counter.achievement, counter.amount);
-    store.setInt(profile::keys::Coins, store.getInt(profile::keys::Coins) + counter.amount);
+    profile::addToKey(store, profile::keys::Coins, counter.amount);
     store.setInt(counter.completionFlagKey, 1);
     return true;
+}
+
+void AchievementCheck::runAll(PreferenceStore& store, profile::CountedEvent event,
+                              const Report& report) {
+    for (const auto& counter : profile::AchievementCounters)
+        if (counter.counts == event) run(store, counter, report);
 }
 
 const profile::AchievementCounter& AchievementCheck::named(std::string_view achievement) {

@@ -8,7 +8,8 @@ namespace wl {
 class PreferenceStore;
 namespace profile {
 struct AchievementCounter;
-}
+enum class CountedEvent;
+}  // namespace profile
 
 // One step of an achievement: while its completion flag is 0 the counter rises by 1; when it
 // reaches the target exactly, the achievement is reported with its amount as the increment,
@@ -21,6 +22,8 @@ public:
     // True when this step completed the achievement.
     static bool run(PreferenceStore& store, const profile::AchievementCounter& counter,
                     const Report& report);
+    // One step of every achievement that counts EVENT, in the order of the achievement table.
+    static void runAll(PreferenceStore& store, profile::CountedEvent event, const Report& report);
     // The counter of the achievement named ACHIEVEMENT; throws std::invalid_argument.
     static const profile::AchievementCounter& named(std::string_view achievement);
 };

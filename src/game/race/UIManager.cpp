@@ -1,8 +1,11 @@
 #include "game/race/UIManager.h"
 
+#include <stdexcept>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/FieldTraits.h"
 #include "engine/registry/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
@@ -14,16 +17,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdPlacements.h"
+#include "game/ads/AnalyticsEvents.h"
 #include "game/flow/LoadingManager.h"
-#include "game/profile/AchievementCounter.h"
 #include "game/profile/ProfileKeys.h"
-#include "game/profile/RaceMode.h"
+#include "game/profile/SaturatingAdd.h"
 #include "game/race/AIOpenent.h"
-#include "game/race/AchievementCheck.h"
-#include "game/race/AdsLoaderLink.h"
 #include "game/race/Player.h"
+#include "game/race/RaceResult.h"
 #include "game/race/RaceRules.h"
+#include "game/race/RaceTimeline.h"
+#include "game/race/RaceTutorialPrompts.h"
 #include "game/race/UISoundEffectGamePlay.h"
+#include "game/services/GameServices.h"
 #include "game/ui/FloatText.h"
 #include "game/ui/SlideNumber.h"
 #include "platform/vehicle/PedalButton.h"
@@ -43,16 +49,26 @@ void setActiveAt(const std::vector<GameObject*>& objects, size_t index, bool act
     if (index < objects.size()) setActive(objects[index], active);
 }
 
-// Shows OBJECT together with its parent (the prompts sit in a panel of their own).
-void showWithParent(GameObject* object) {
-    if (!object) return;
-    if (object->parent()) object->parent()->setActive(true);
-    object->setActive(true);
-}
-
 template <class T>
 T* componentOf(GameObject* object) {
     return object ? object->getComponent<T>() : nullptr;
+}
+
+// A field of the HUD's RaceTutorialPrompts that scenes and scripts also reach as a field of
+// _UIManager.
+template <class M>
+FieldInfo promptsField(std::string name, M RaceTutorialPrompts::*member) {
+    using Traits = detail::FieldTraits<M>;
+    FieldInfo field;
+    field.name = std::move(name);
+    field.type = Traits::type;
+    field.get = [member](Component& hud, size_t) {
+        return Traits::toValue(static_cast<UIManager&>(hud).prompts().*member);
+    };
+    field.set = [member](Component& hud, size_t, const Value& value) {
+        static_cast<UIManager&>(hud).prompts().*member = Traits::fromValue(value);
+    };
+    return field;
 }
 
 }  // namespace
@@ -72,6 +88,7 @@ void UIManager::describe(Registry& registry) {
         .field("ControlsScreen", &UIManager::ControlsScreen)
         .field("DashboardsScreen", &UIManager::DashboardsScreen)
         .field("MatchendCam", &UIManager::MatchendCam)
+        .field("FinishBonuses", &UIManager::FinishBonuses)
         .field("Boat", &UIManager::Boat)
         .field("LevelCompleteDialog", &UIManager::LevelCompleteDialog)
         .field("Winimg", &UIManager::Winimg)
@@ -89,9 +106,9 @@ void UIManager::describe(Registry& registry) {
         .field("CaptionGearShift", &UIManager::CaptionGearShift)
         .field("CountDown", &UIManager::CountDown)
         .field("Loading", &UIManager::Loading)
-        .field("GearShiftTutorial", &UIManager::GearShiftTutorial)
-        .field("NosTutorial", &UIManager::NosTutorial)
-        .field("tutorialCheckO", &UIManager::tutorialCheckO)
+        .customField(promptsField("GearShiftTutorial", &RaceTutorialPrompts::GearShiftTutorial))
+        .customField(promptsField("NosTutorial", &RaceTutorialPrompts::NosTutorial))
+        .customField(promptsField("tutorialCheckO", &RaceTutorialPrompts::tutorialCheckO))
         .field("car1SoundObj", &UIManager::car1SoundObj)
         .field("car2SoundObj", &UIManager::car2SoundObj)
         .field("TSCount", &UIManager::TSCount)
@@ -134,8 +151,13 @@ void UIManager::start() {
     engine().registerInstance(this);
     setMasterVolume(1);
     findEngineSoundGroups();
-    invoke("WaitForCam1", 5);
-    AdsLoaderLink::call(engine(), "ShowBanner_TopLeft");
+    scheduleAfter(RaceTimeline::SceneStart);
+    if (auto* ads = engine().service<AdPlacements>()) ads->showBanner(BannerPosition::TopLeft);
+}
+
+void UIManager::scheduleAfter(std::string_view step) {
+    const RaceTimeline::Step& next = RaceTimeline::next(step);
+    invoke(next.step, next.delay);
 }
 
 void UIManager::findEngineSoundGroups() {
@@ -151,13 +173,13 @@ void UIManager::findEngineSoundGroups() {
 void UIManager::WaitForCam1() {
     setActiveAt(ActionCam, 1, true);
     setActiveAt(ActionCam, 0, false);
-    invoke("WaitForCam2", 5);
+    scheduleAfter("WaitForCam1");
 }
 
 void UIManager::WaitForCam2() {
     setActiveAt(ActionCam, 2, true);
     setActiveAt(ActionCam, 1, false);
-    invoke("WaitForCam3", 10);
+    scheduleAfter("WaitForCam2");
 }
 
 void UIManager::WaitForCam3() {
@@ -166,17 +188,17 @@ void UIManager::WaitForCam3() {
     setActive(engine().findActiveByName("Detector"), false);
     setHudVisible(true);
     showCountDown(0);
-    invoke("CountDownfunc", 2);
+    scheduleAfter("WaitForCam3");
 }
 
 void UIManager::CountDownfunc() {
     showCountDown(1);
-    invoke("CountDownfunc1", 2);
+    scheduleAfter("CountDownfunc");
 }
 
 void UIManager::CountDownfunc1() {
     showCountDown(2);
-    invoke("CountDownfunc2", 2);
+    scheduleAfter("CountDownfunc1");
 }
 
 void UIManager::CountDownfunc2() {
@@ -184,12 +206,12 @@ void UIManager::CountDownfunc2() {
     showCountDown(3);
     if (VehicleController* ai = aiVehicle()) ai->controlEnabled = true;
     GasBtnPress();
-    invoke("CountDownfunc3", 1);
+    scheduleAfter("CountDownfunc2");
 }
 
 void UIManager::CountDownfunc3() {
     setActiveAt(CountDown, 3, false);
-    if (tutorialRace()) invoke("waitforNosTutorial", 11);
+    if (tutorialRace()) scheduleAfter("CountDownfunc3");
 }
 
 void UIManager::showCountDown(int shown) {
@@ -216,7 +238,7 @@ void UIManager::GasBtnPress() {
     }
     timerbool = true;
     setHudSound(true);
-    invoke("Waitforspeedparticle", 3);
+    scheduleAfter("GasBtnPress");
 }
 
 void UIManager::Waitforspeedparticle() {
@@ -234,12 +256,14 @@ void UIManager::NitroBtnPress() {
 
 void UIManager::GearShiftingBtn() {
     // Only the first presses of a race count; later ones do nothing at all.
-    if (++gearquantitycheck > RaceRules::CountedShifts) return;
+    gearquantitycheck = profile::saturatingAdd(gearquantitycheck, 1);
+    if (gearquantitycheck > RaceRules::CountedShifts) return;
     const RaceRules::ShiftVerdict verdict = RaceRules::judgeShift(RPM);
     showCaption(static_cast<int>(verdict));
     if (verdict == RaceRules::ShiftVerdict::Perfect) {
-        ++perfectshiftCount;
-        runShiftAchievements();
+        perfectshiftCount = profile::saturatingAdd(perfectshiftCount, 1);
+        // Stored at once, so perfect shifts count even in races that are lost or abandoned.
+        result().recordPerfectShift();
     }
     if (ClickSound) ClickSound->Play();
 }
@@ -247,16 +271,6 @@ void UIManager::GearShiftingBtn() {
 void UIManager::showCaption(int verdict) {
     for (GameObject* caption : CaptionGearShift) setActive(caption, false);
     setActiveAt(CaptionGearShift, static_cast<size_t>(verdict), true);
-}
-
-void UIManager::runShiftAchievements() {
-    // Stored at once, so perfect shifts count even in races that are lost or abandoned.
-    for (std::string_view name : {"achievement_shifting_master", "achievement_i_know_how_to_shift"})
-        AchievementCheck::run(engine().store(), AchievementCheck::named(name),
-                              [this](std::string_view achievement, int increment) {
-                                  AdsLoaderLink::postAchievementIncrement(engine(), achievement,
-                                                                          increment);
-                              });
 }
 
 void UIManager::update() {
@@ -283,44 +297,43 @@ void UIManager::readGauges() {
 }
 
 void UIManager::checkGearShiftPrompt() {
-    if (tutorialCheckO || !tutorialRace()) return;
-    if (RaceRules::judgeShift(RPM) != RaceRules::ShiftVerdict::Perfect) return;
-    // With the game stopped the engine speed stays in the window, so this repeats every frame
-    // until the prompt is dismissed.
-    setTimeScale(0);
-    showWithParent(GearShiftTutorial);
-    timerbool = false;
-    setEngineSounds(false);
+    if (auto* tutorial = gameObject().getComponent<RaceTutorialPrompts>())
+        tutorial->watchEngineSpeed(RPM);
 }
 
 void UIManager::waitforNosTutorial() {
-    setTimeScale(0);
-    timerbool = false;
-    showWithParent(NosTutorial);
-    setEngineSounds(false);
+    prompts().waitforNosTutorial();
 }
 
 void UIManager::TutorialOff() {
-    if (!tutorialRace()) return;
+    prompts().TutorialOff();
+}
+
+void UIManager::holdForPrompt() {
+    setTimeScale(0);
+    timerbool = false;
+    setEngineSounds(false);
+}
+
+void UIManager::releaseFromPrompt() {
     // A prompt dismissed after the finish returns to the result screens' real speed and
     // leaves the race clock stopped.
     setTimeScale(finished_ ? 1 : RaceTimeScale);
     timerbool = !finished_;
-    tutorialCheckO = true;
     setEngineSounds(true);
 }
 
 void UIManager::PauseBtn() {
-    AdsLoaderLink::call(engine(), "PauseMenuAds");
+    if (auto* ads = engine().service<AdPlacements>()) ads->show(AdPlacement::PauseMenu);
     setMasterVolume(0);
     setTimeScale(0);
-    AdsLoaderLink::call(engine(), "PauseEventLog");
+    if (auto* events = engine().service<AnalyticsEvents>()) events->paused();
 }
 
 void UIManager::ResumeBtn() {
     setMasterVolume(1);
     setTimeScale(RaceTimeScale);
-    AdsLoaderLink::call(engine(), "BackToMenuFromPauseEventLog");
+    if (auto* events = engine().service<AnalyticsEvents>()) events->backToMenuFromPause();
 }
 
 void UIManager::RestartBtn() {
@@ -330,10 +343,12 @@ void UIManager::RestartBtn() {
 }
 
 void UIManager::BackBtn() {
-    AdsLoaderLink::call(engine(), "HideBanner");
-    AdsLoaderLink::call(engine(), "GameOver_HomeAds");
+    if (auto* ads = engine().service<AdPlacements>()) {
+        ads->hideBanner();
+        ads->show(AdPlacement::GameOverHome);
+    }
     setActive(Loading, true);
-    AdsLoaderLink::call(engine(), "BackToMenuFromMissionResultEventLog");
+    if (auto* events = engine().service<AnalyticsEvents>()) events->backToMenuFromMissionResult();
     setTimeScale(1);
     loadScene("MainMenu");
 }
@@ -341,96 +356,58 @@ void UIManager::BackBtn() {
 // ---- the finish ------------------------------------------------------------------------------
 
 void UIManager::Winning() {
-    PreferenceStore& store = engine().store();
-    const int reward = store.getInt(keys::RewardIfWin);
-    stopRace();
-    setTimeScale(1);
-    setActive(Winimg, true);
-    countUp(RacePrice, static_cast<float>(reward));
-    drawBonuses();
-    totalCoinGive = reward + PShift + PStart;
-    WinningModeCheck();
-    setActive(WinVideo, true);
-    if (auto* sounds = engine().instance<UISoundEffectGamePlay>()) sounds->comSoundeffect();
-    invoke("waitforDialog", 5);
-    setEngineSounds(false);
-    store.setInt(keys::ContinueLoose, 0);
-    AdsLoaderLink::missionResultEventLog(engine(), totalCoinGive, true);
-    runWinAchievements();
-    const int wins = store.getInt(keys::ScoreForLeaderboard) + 1;
-    store.setInt(keys::ScoreForLeaderboard, wins);
-    AdsLoaderLink::postScoreToLeaderboard(engine(), wins);
+    finish(Winimg, WinVideo);
+    const RacePayout payout = RaceResult::payout(engine().store().getInt(keys::RewardIfWin),
+                                                 perfectshiftCount, engine().random());
+    showPayout(payout, true);
+    result().recordWin(payout);
 }
 
 void UIManager::Loose() {
-    PreferenceStore& store = engine().store();
-    stopRace();
-    setActive(Looseimg, true);
-    setTimeScale(1);
-    if (RacePrice) RacePrice->text = "0";
-    drawBonuses();
+    finish(Looseimg, LooseVideo);
     // A loss pays both bonuses all the same.
-    totalCoinGive = PShift + PStart;
-    setActive(LooseVideo, true);
-    if (auto* sounds = engine().instance<UISoundEffectGamePlay>()) sounds->comSoundeffect();
-    invoke("waitforDialog", 5);
-    setEngineSounds(false);
-    Loosingcheck();
-    store.setInt(keys::LuckyPilot, 0);
-    store.setInt(keys::SkilledPilot, 0);
+    const RacePayout payout = RaceResult::payout(0, perfectshiftCount, engine().random());
+    showPayout(payout, false);
+    result().recordLoss();
 }
 
-void UIManager::stopRace() {
+// The finish screen: the race stops, the finish camera, the banner and the video object come
+// on, and the result dialog is due in 5 seconds of real time.
+void UIManager::finish(GameObject* banner, GameObject* video) {
     finished_ = true;
     timerbool = false;
     setRaceCamera(false);
     setHudVisible(false);
     setHudTouchable(false);
     setActive(MatchendCam, true);
+    setTimeScale(1);
+    setActive(banner, true);
+    setActive(video, true);
+    if (auto* sounds = engine().instance<UISoundEffectGamePlay>()) sounds->comSoundeffect();
+    invoke("waitforDialog", RaceTimeline::ResultDialogDelay);
+    setEngineSounds(false);
 }
 
-void UIManager::drawBonuses() {
-    PShift = RaceRules::shiftBonus(perfectshiftCount);
-    PStart = RaceRules::drawStartBonus(engine().random());
+// The finish screen's bonus texts count up over its first second.
+void UIManager::showPayout(const RacePayout& payout, bool won) {
+    PShift = payout.shiftBonus;
+    PStart = payout.startBonus;
+    totalCoinGive = payout.total;
+    setActive(FinishBonuses, true);
+    if (won)
+        countUp(RacePrice, static_cast<float>(payout.reward));
+    else if (RacePrice)
+        RacePrice->text = "0";
     countUp(PerfectShift, static_cast<float>(PShift));
     countUp(PerfectStart, static_cast<float>(PStart));
 }
 
 void UIManager::WinningModeCheck() {
-    PreferenceStore& store = engine().store();
-    const int season = store.getInt(keys::SeasonSelected);
-    std::string_view prefix;
-    switch (static_cast<profile::RaceMode>(store.getInt(keys::RaceMode))) {
-        case profile::RaceMode::Championship:
-            prefix = keys::ChampionshipLvlPrefix;
-            break;
-        case profile::RaceMode::Ranking:
-            prefix = keys::RankingModeLvlPrefix;
-            break;
-        default:
-            return;  // quick and daily races record no progress
-    }
-    // A negative season (a damaged profile) has no progress key to raise.
-    if (season < 0) return;
-    const std::string key = profile::key(prefix, season);
-    store.setInt(key, store.getInt(key) + 1);
+    result().advanceProgress();
 }
 
 void UIManager::Loosingcheck() {
-    PreferenceStore& store = engine().store();
-    const auto mode = static_cast<profile::RaceMode>(store.getInt(keys::RaceMode));
-    if (mode != profile::RaceMode::Championship && mode != profile::RaceMode::Ranking) return;
-    store.setInt(keys::ContinueLoose, store.getInt(keys::ContinueLoose) + 1);
-}
-
-void UIManager::runWinAchievements() {
-    for (std::string_view name : {"achievement_lucky_pilot", "achievement_skilled_pilot",
-                                  "achievement_serial_winner", "achievement_winning_master"})
-        AchievementCheck::run(engine().store(), AchievementCheck::named(name),
-                              [this](std::string_view achievement, int increment) {
-                                  AdsLoaderLink::postAchievementIncrement(engine(), achievement,
-                                                                          increment);
-                              });
+    result().countLoss();
 }
 
 void UIManager::waitforDialog() {
@@ -447,11 +424,21 @@ void UIManager::waitforDialog() {
     if (AIOpenent* ai = engine().instance<AIOpenent>()) ai->gameObject().setActive(false);
     if (Player* player = engine().instance<Player>()) player->gameObject().setActive(false);
     countUp(TotalCoins, static_cast<float>(totalCoinGive));
-    store.setInt(keys::Coins, store.getInt(keys::Coins) + totalCoinGive);
+    result().creditPayout(totalCoinGive);
     setHudSound(false);
 }
 
 // ---- helpers ---------------------------------------------------------------------------------
+
+RaceTutorialPrompts& UIManager::prompts() const {
+    if (auto* tutorial = gameObject().getComponent<RaceTutorialPrompts>()) return *tutorial;
+    throw std::invalid_argument("_UIManager needs a RaceTutorialPrompts on its object");
+}
+
+RaceResult UIManager::result() const {
+    return RaceResult(engine().store(), engine().service<GameServices>(),
+                      engine().service<AnalyticsEvents>());
+}
 
 bool UIManager::tutorialRace() const {
     return engine().store().getInt(keys::Tutorial) == 0;

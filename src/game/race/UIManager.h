@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -10,15 +11,20 @@ namespace wl {
 class AudioSource;
 class GameObject;
 class Image;
+class RaceTutorialPrompts;
 class Registry;
 class Slider;
 class Text;
 class VehicleController;
 
+struct RacePayout;
+class RaceResult;
+
 // The race HUD and the race's flow from the scene's start to the result dialog: the intro
-// cameras, the countdown and launch, the gear-shift timing game, nitro, the clock and gauges,
-// the first-run prompts, pause / resume / restart / back, the finish, the payout and the
-// progress a race earns.
+// cameras, the countdown and launch (their delays in RaceTimeline), the gear-shift timing game,
+// nitro, the clock and gauges, pause / resume / restart / back, the finish screen and the result
+// dialog. The first-run prompts are the HUD's RaceTutorialPrompts, whose fields and operations
+// scenes and scripts also reach here; the payout and what a race earns are RaceResult's.
 class UIManager : public Component {
 public:
     // Gauges and controls
@@ -35,9 +41,10 @@ public:
     GameObject* ControlsScreen = nullptr;
     GameObject* DashboardsScreen = nullptr;
 
-    // Finish and result
+    // Finish screen and result dialog
     GameObject* MatchendCam = nullptr;
-    std::vector<GameObject*> Boat;  // 25 boat models of the result dialog
+    GameObject* FinishBonuses = nullptr;  // the finish screen's panel of counting bonus texts
+    std::vector<GameObject*> Boat;        // 25 boat models of the result dialog
     GameObject* LevelCompleteDialog = nullptr;
     GameObject* Winimg = nullptr;
     GameObject* Looseimg = nullptr;
@@ -47,17 +54,14 @@ public:
     Text* Comkmp = nullptr;
     Text* ComOverall = nullptr;
     Text* kmhmetertext = nullptr;
-    Text* RacePrice = nullptr;
-    Text* PerfectShift = nullptr;
-    Text* PerfectStart = nullptr;
-    Text* TotalCoins = nullptr;
+    Text* RacePrice = nullptr;     // on the finish screen
+    Text* PerfectShift = nullptr;  // on the finish screen
+    Text* PerfectStart = nullptr;  // on the finish screen
+    Text* TotalCoins = nullptr;    // on the result dialog
 
     std::vector<GameObject*> CaptionGearShift;  // 0 early, 1 perfect, 2 late
     std::vector<GameObject*> CountDown;         // 4 images, one at a time
     GameObject* Loading = nullptr;
-    GameObject* GearShiftTutorial = nullptr;
-    GameObject* NosTutorial = nullptr;
-    bool tutorialCheckO = false;
     GameObject* car1SoundObj = nullptr;
     GameObject* car2SoundObj = nullptr;
 
@@ -109,8 +113,19 @@ public:
     void Loosingcheck();
     void waitforDialog();
 
-private:
+    // The first-run prompts of this HUD; throws std::invalid_argument when its object has none.
+    RaceTutorialPrompts& prompts() const;
     bool tutorialRace() const;
+    // A prompt holds the race: the game stands still, the clock stops, the engines go quiet.
+    void holdForPrompt();
+    // Dismissed, it lets the race go on at its speed, or once the race is decided leaves the
+    // result screens at real speed with the clock stopped.
+    void releaseFromPrompt();
+
+private:
+    // Schedules the timeline's step that follows STEP.
+    void scheduleAfter(std::string_view step);
+    RaceResult result() const;
     VehicleController* playerVehicle() const;
     VehicleController* aiVehicle() const;
     void findEngineSoundGroups();
@@ -121,13 +136,11 @@ private:
     void setRaceCamera(bool on);
     void showCountDown(int shown);
     void showCaption(int verdict);
-    void runShiftAchievements();
-    void runWinAchievements();
     void advanceClock();
     void readGauges();
     void checkGearShiftPrompt();
-    void stopRace();
-    void drawBonuses();
+    void finish(GameObject* banner, GameObject* video);
+    void showPayout(const RacePayout& payout, bool won);
     void countUp(Text* text, float amount);
     void setMasterVolume(float volume);
     void setTimeScale(double scale);

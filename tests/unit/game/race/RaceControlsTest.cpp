@@ -121,11 +121,11 @@ TEST_F(RaceControlsTest, PromptsOnlyInTheTutorialRace) {
     load();
     run(16);
     EXPECT_EQ(engine->timeScale(), 2);
-    EXPECT_FALSE(shown(ui().GearShiftTutorial));
+    EXPECT_FALSE(shown(ui().prompts().GearShiftTutorial));
     ui().TutorialOff();
-    EXPECT_FALSE(ui().tutorialCheckO);
+    EXPECT_FALSE(ui().prompts().tutorialCheckO);
     run(10);
-    EXPECT_FALSE(shown(ui().NosTutorial));
+    EXPECT_FALSE(shown(ui().prompts().NosTutorial));
 }
 
 TEST_F(RaceControlsTest, CameraShotFollowsTheGapBetweenTheBoats) {
@@ -150,14 +150,14 @@ TEST_F(TutorialRaceTest, GearShiftPromptHoldsTheRaceUntilDismissed) {
     UIManager& hud = ui();
     run(16);
     EXPECT_EQ(engine->timeScale(), 0);
-    EXPECT_TRUE(hud.GearShiftTutorial->activeInHierarchy());
+    EXPECT_TRUE(hud.prompts().GearShiftTutorial->activeInHierarchy());
     EXPECT_FALSE(hud.timerbool);
     EXPECT_FALSE(hud.car1SoundObj->activeSelf());
     EXPECT_FALSE(hud.car2SoundObj->activeSelf());
     hud.TutorialOff();
     EXPECT_EQ(engine->timeScale(), 2);
     EXPECT_TRUE(hud.timerbool);
-    EXPECT_TRUE(hud.tutorialCheckO);
+    EXPECT_TRUE(hud.prompts().tutorialCheckO);
     EXPECT_TRUE(hud.car1SoundObj->activeSelf());
 }
 

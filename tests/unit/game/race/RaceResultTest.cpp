@@ -131,10 +131,10 @@ TEST_F(RaceResultTest, NitroPromptAfterTheFinishKeepsTheResultAtRealSpeed) {
     store.setInt(keys::SeasonSelected, 0);
     load();
     run(14);
-    ui().tutorialCheckO = true;  // past the gear-shift prompt
+    ui().prompts().tutorialCheckO = true;  // past the gear-shift prompt
     ui().Winning();
     run(10.1);  // the prompt is due 11 game seconds after the countdown, now at real speed
-    EXPECT_TRUE(ui().NosTutorial->activeInHierarchy());
+    EXPECT_TRUE(ui().prompts().NosTutorial->activeInHierarchy());
     EXPECT_EQ(engine->timeScale(), 0);
     const float raceTime = ui().divitime;
     ui().TutorialOff();

@@ -19,14 +19,17 @@
 #include "game/race/AIOpenent.h"
 #include "game/race/GameManager.h"
 #include "game/race/Player.h"
+#include "game/race/RaceTutorialPrompts.h"
 #include "game/race/UIManager.h"
 #include "platform/PlatformClasses.h"
 #include "platform/vehicle/VehicleController.h"
+#include "unit/game/race/RecordingServices.h"
 
 namespace wl::test {
 
-// The real race scene on the in-memory store, stepped by hand at 60 frames per second. Write
-// the profile first, then call load().
+// The real race scene on the in-memory store, stepped by hand at 60 frames per second, with
+// ads, analytics and game services that record their calls. Write the profile first, then
+// call load().
 struct RaceSceneFixture {
     RaceSceneFixture() {
         registerEngineClasses();
@@ -35,6 +38,9 @@ struct RaceSceneFixture {
         log.setEchoToStderr(false);
         engine = std::make_unique<Engine>(log, store, settings);
         engine->provide(&application);
+        engine->provide<AdPlacements>(&services);
+        engine->provide<AnalyticsEvents>(&services);
+        engine->provide<GameServices>(&services);
         engine->scenes().setSceneDirs({WL_DEFAULT_ASSET_DIR "/scenes"});
         engine->random().reseed(11);
     }
@@ -67,6 +73,7 @@ struct RaceSceneFixture {
     MemoryStore store;
     Settings settings;
     Application application;
+    RecordingServices services;
     std::unique_ptr<Engine> engine;
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/ads/AnalyticsEvents.h"
+
+namespace wl {
+
+// The events while the game has no analytics service yet: each one is dropped, as the game
+// never waits for delivery anyway. Replaced by the real event log.
+class NoAnalyticsEvents : public AnalyticsEvents {
+public:
+    void missionResult(int, bool) override {}
+    void paused() override {}
+    void backToMenuFromPause() override {}
+    void backToMenuFromMissionResult() override {}
+};
+
+}  // namespace wl
