@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/Random.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/RaceMode.h"
+#include "game/race/RaceResult.h"
 #include "unit/game/race/RaceSceneFixture.h"
+#include "unit/game/race/RecordingServices.h"
 
 namespace wl {
 namespace {
@@ -47,6 +53,26 @@ TEST_F(RaceResultTest, WinPaysRewardShiftAndStartBonusOnTheDialog) {
     run(1.1);
     EXPECT_EQ(hud.TotalCoins->text, std::to_string(hud.totalCoinGive));
     EXPECT_EQ(hud.RacePrice->text, "1000");
+}
+
+TEST_F(RaceResultTest, TheFinishScreenCountsTheBonusesInItsFirstSecond) {
+    race(RaceMode::QuickRace, true, 3);
+    UIManager& hud = ui();
+    EXPECT_TRUE(hud.FinishBonuses->activeInHierarchy());
+    EXPECT_TRUE(hud.RacePrice->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud.LevelCompleteDialog->activeInHierarchy());
+    run(0.5);
+    EXPECT_GT(std::stof(hud.RacePrice->text), 0);
+    EXPECT_LT(std::stof(hud.RacePrice->text), 1000);  // still counting
+    run(0.55);
+    EXPECT_EQ(hud.RacePrice->text, "1000");
+    EXPECT_EQ(hud.PerfectShift->text, "150");
+    EXPECT_EQ(hud.PerfectStart->text, std::to_string(hud.PStart));
+    EXPECT_EQ(hud.TotalCoins->text, "0");  // the total waits for the dialog
+    run(4);
+    EXPECT_TRUE(hud.LevelCompleteDialog->activeInHierarchy());
+    EXPECT_TRUE(hud.FinishBonuses->activeInHierarchy());  // both screens stay up
+    EXPECT_NE(hud.RacePrice->gameObject().parent(), hud.LevelCompleteDialog);
 }
 
 TEST_F(RaceResultTest, LossPaysBothBonusesButNoReward) {
@@ -106,6 +132,15 @@ TEST_F(RaceResultTest, TwelfthWinCompletesSerialWinnerDespiteLosses) {
     EXPECT_EQ(store.getInt(keys::Coins), 5000);
 }
 
+TEST_F(RaceResultTest, ShiftPressesPastTheLimitOfTheCounterStayThere) {
+    load();
+    ui().gearquantitycheck = std::numeric_limits<int>::max();
+    ui().RPM = 5800;
+    ui().GearShiftingBtn();
+    EXPECT_EQ(ui().gearquantitycheck, std::numeric_limits<int>::max());
+    EXPECT_EQ(ui().perfectshiftCount, 0);
+}
+
 TEST_F(RaceResultTest, ChampionshipLevelSevenBecomesEight) {
     store.setInt("ChampionshipLvl2", 7);
     race(RaceMode::Championship, true);
@@ -142,6 +177,88 @@ TEST_F(RaceResultTest, NitroPromptAfterTheFinishKeepsTheResultAtRealSpeed) {
     EXPECT_FALSE(ui().timerbool);
     run(1);
     EXPECT_EQ(ui().divitime, raceTime);
+}
+
+// The bookkeeping alone, on a bare store.
+struct RaceResultBookkeeping : ::testing::Test {
+    RaceResultBookkeeping() { store.setInt(keys::SeasonSelected, 2); }
+    RaceResult result() { return RaceResult(store, &services, &services); }
+
+    MemoryStore store;
+    test::RecordingServices services;
+    Random random{3};
+};
+
+TEST_F(RaceResultBookkeeping, PayoutTerms) {
+    struct Case {
+        int reward, perfectShifts, shiftBonus;
+    };
+    const Case cases[] = {{1000, 0, 0}, {1000, 4, 200}, {0, 4, 200}, {0, 9, 200}, {500, -1, 0}};
+    for (const Case& c : cases) {
+        const RacePayout payout = RaceResult::payout(c.reward, c.perfectShifts, random);
+        EXPECT_EQ(payout.reward, c.reward);
+        EXPECT_EQ(payout.shiftBonus, c.shiftBonus) << c.perfectShifts;
+        EXPECT_GE(payout.startBonus, 30);
+        EXPECT_LE(payout.startBonus, 59);
+        EXPECT_EQ(payout.total, c.reward + c.shiftBonus + payout.startBonus);
+    }
+}
+
+TEST_F(RaceResultBookkeeping, CashLevelsAndCountersHoldAtTheThirtyTwoBitLimit) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::string_view key;
+        int start;
+        void (*act)(RaceResult&, Random&);
+        int expected;
+    };
+    const Case cases[] = {
+        {"a win's payout on a full balance", keys::Coins, 2'147'483'000,
+         [](RaceResult& r, Random& random) {
+             r.creditPayout(RaceResult::payout(1000, 4, random).total);
+         },
+         Max},
+        {"the largest reward", keys::Coins, 0,
+         [](RaceResult& r, Random& random) {
+             r.creditPayout(RaceResult::payout(Max, 4, random).total);
+         },
+         Max},
+        {"a championship level", "ChampionshipLvl2", Max,
+         [](RaceResult& r, Random&) { r.advanceProgress(); }, Max},
+        {"the consecutive-loss counter", keys::ContinueLoose, Max,
+         [](RaceResult& r, Random&) { r.countLoss(); }, Max},
+        {"the leaderboard's win count", keys::ScoreForLeaderboard, Max,
+         [](RaceResult& r, Random&) { r.recordWin({}); }, Max},
+        {"an achievement counter", keys::SerialWinner, Max,
+         [](RaceResult& r, Random&) { r.recordWin({}); }, Max},
+        {"a perfect-shift counter", keys::KnowHowShift, Max,
+         [](RaceResult& r, Random&) { r.recordPerfectShift(); }, Max},
+    };
+    for (const Case& c : cases) {
+        store.setInt(keys::RaceMode, int(RaceMode::Championship));
+        store.setInt(c.key, c.start);
+        RaceResult bookkeeping = result();
+        c.act(bookkeeping, random);
+        EXPECT_EQ(store.getInt(c.key), c.expected) << c.what;
+    }
+    EXPECT_EQ(store.getInt(keys::SerialWinnerComCheck), 0);  // a held counter completes nothing
+}
+
+TEST_F(RaceResultBookkeeping, AnAchievementPaidOnAFullBalanceKeepsItFull) {
+    store.setInt(keys::Coins, std::numeric_limits<int>::max() - 10);
+    store.setInt(keys::LuckyPilot, 2);
+    result().recordWin({});
+    EXPECT_EQ(store.getInt(keys::LuckyPilotComCheck), 1);
+    EXPECT_EQ(store.getInt(keys::Coins), std::numeric_limits<int>::max());
+}
+
+TEST_F(RaceResultBookkeeping, WithoutServicesTheProfileStillRecordsEverything) {
+    store.setInt(keys::LuckyPilot, 2);
+    RaceResult(store, nullptr, nullptr).recordWin({});
+    EXPECT_EQ(store.getInt(keys::LuckyPilotComCheck), 1);
+    EXPECT_EQ(store.getInt(keys::Coins), 2000);
+    EXPECT_EQ(store.getInt(keys::ScoreForLeaderboard), 1);
 }
 
 }  // namespace
