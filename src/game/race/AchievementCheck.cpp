@@ -1,8 +1,5 @@
 #include "game/race/AchievementCheck.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "engine/store/PreferenceStore.h"
 #include "game/profile/AchievementCounter.h"
 #include "game/profile/SaturatingAdd.h"
@@ -23,12 +20,6 @@ void AchievementCheck::runAll(PreferenceStore& store, profile::CountedEvent even
                               const Report& report) {
     for (const auto& counter : profile::AchievementCounters)
         if (counter.counts == event) run(store, counter, report);
-}
-
-const profile::AchievementCounter& AchievementCheck::named(std::string_view achievement) {
-    for (const auto& counter : profile::AchievementCounters)
-        if (counter.achievement == achievement) return counter;
-    throw std::invalid_argument("no achievement '" + std::string(achievement) + "'");
 }
 
 }  // namespace wl

@@ -24,8 +24,6 @@ public:
                     const Report& report);
     // One step of every achievement that counts EVENT, in the order of the achievement table.
     static void runAll(PreferenceStore& store, profile::CountedEvent event, const Report& report);
-    // The counter of the achievement named ACHIEVEMENT; throws std::invalid_argument.
-    static const profile::AchievementCounter& named(std::string_view achievement);
 };
 
 }  // namespace wl
