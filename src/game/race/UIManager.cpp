@@ -151,6 +151,7 @@ void UIManager::start() {
     engine().registerInstance(this);
     setMasterVolume(1);
     findEngineSoundGroups();
+    tutorialPrompts_ = gameObject().getComponent<RaceTutorialPrompts>();
     scheduleAfter(RaceTimeline::SceneStart);
     if (auto* ads = engine().service<AdPlacements>()) ads->showBanner(BannerPosition::TopLeft);
 }
@@ -297,8 +298,7 @@ void UIManager::readGauges() {
 }
 
 void UIManager::checkGearShiftPrompt() {
-    if (auto* tutorial = gameObject().getComponent<RaceTutorialPrompts>())
-        tutorial->watchEngineSpeed(RPM);
+    if (tutorialPrompts_) tutorialPrompts_->watchEngineSpeed(RPM);
 }
 
 void UIManager::waitforNosTutorial() {

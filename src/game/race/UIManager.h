@@ -149,6 +149,7 @@ private:
     // The result has been decided: the race clock and the race's speed are no longer the
     // prompts' to restore.
     bool finished_ = false;
+    RaceTutorialPrompts* tutorialPrompts_ = nullptr;  // found at start, beside this component
 };
 
 }  // namespace wl
