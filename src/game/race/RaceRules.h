@@ -4,10 +4,17 @@ namespace wl {
 
 class Random;
 
-// The numbers of a race: engine tuning from the profile, the perfect-shift window, the payout
-// terms and the distance at which the race camera changes shot.
+// The numbers of a race, each defined here and nowhere else: its speed and clock, engine tuning
+// from the profile, the perfect-shift window and the shifts it judges, the payout terms and the
+// distance at which the race camera changes shot.
 class RaceRules {
 public:
+    // The race runs at twice real speed (the game-speed factor while racing), so every delay of
+    // the race is in game seconds; the race clock shows game time x RaceClockFactor, the real
+    // seconds of the race.
+    static constexpr float RaceTimeScale = 2;
+    static constexpr float RaceClockFactor = 0.5f;
+
     static constexpr int TorquePerUpgrade = 30;
     static constexpr int SeasonTorquePenalty = 480;
     static constexpr float TutorialAIMaxSpeed = 150;

@@ -18,6 +18,7 @@
 #include "game/profile/AchievementCounter.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/RaceMode.h"
+#include "game/profile/Tutorial.h"
 #include "game/race/AIOpenent.h"
 #include "game/race/AchievementCheck.h"
 #include "game/race/AdsLoaderLink.h"
@@ -269,7 +270,7 @@ void UIManager::advanceClock() {
     if (!timerbool) return;
     timecount += static_cast<float>(engine().time().deltaTime);
     // The race runs at double speed: half the game time is the real race time.
-    divitime = timecount * 0.5f;
+    divitime = timecount * RaceRules::RaceClockFactor;
     if (Timer) Timer->text = FloatText::general(divitime);
 }
 
@@ -304,7 +305,7 @@ void UIManager::TutorialOff() {
     if (!tutorialRace()) return;
     // A prompt dismissed after the finish returns to the result screens' real speed and
     // leaves the race clock stopped.
-    setTimeScale(finished_ ? 1 : RaceTimeScale);
+    setTimeScale(finished_ ? 1 : RaceRules::RaceTimeScale);
     timerbool = !finished_;
     tutorialCheckO = true;
     setEngineSounds(true);
@@ -319,7 +320,7 @@ void UIManager::PauseBtn() {
 
 void UIManager::ResumeBtn() {
     setMasterVolume(1);
-    setTimeScale(RaceTimeScale);
+    setTimeScale(RaceRules::RaceTimeScale);
     AdsLoaderLink::call(engine(), "BackToMenuFromPauseEventLog");
 }
 
@@ -454,7 +455,7 @@ void UIManager::waitforDialog() {
 // ---- helpers ---------------------------------------------------------------------------------
 
 bool UIManager::tutorialRace() const {
-    return engine().store().getInt(keys::Tutorial) == 0;
+    return profile::tutorialPending(engine().store());
 }
 
 VehicleController* UIManager::playerVehicle() const {

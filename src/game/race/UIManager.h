@@ -73,7 +73,6 @@ public:
     float divitime = 0;
     bool timerbool = false;
 
-    static constexpr float RaceTimeScale = 2;
     static constexpr const char* EngineSoundGroupName = "All Audio Sources";
 
     static void describe(Registry& registry);
