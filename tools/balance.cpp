@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vehicle/DragStrip.h"
+#include "game/race/track/DragStrip.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "game/race/UIManager.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
@@ -281,6 +283,14 @@ void UIManager::readGauges() {
     if (Nos) Nos->fillAmount = NosValue / 100;
     RPM = vehicle->engineRPM;
     if (RPMNeedle) RPMNeedle->value = RPM;
+    showSpeed(vehicle->speed);
+}
+
+void UIManager::showSpeed(float kmh) {
+    if (!kmhmetertext) return;
+    // Whole km/h; the text changes only when the number does.
+    std::string shown = std::to_string(std::lround(kmh));
+    if (kmhmetertext->text != shown) kmhmetertext->text = std::move(shown);
 }
 
 void UIManager::checkGearShiftPrompt() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "game/race/GearShifter.h"
 
 namespace wl {
 
@@ -19,7 +20,7 @@ class VehicleController;
 // cameras, the countdown and launch, the gear-shift timing game, nitro, the clock and gauges,
 // the first-run prompts, pause / resume / restart / back, the finish, the payout and the
 // progress a race earns.
-class UIManager : public Component {
+class UIManager : public Component, public GearShifter {
 public:
     // Gauges and controls
     float RPM = 0;
@@ -94,6 +95,8 @@ public:
     // Controls
     void NitroBtnPress();
     void GearShiftingBtn();
+    // The autoplay driver's press: the same as the gear-shift button's.
+    void shiftGear() override { GearShiftingBtn(); }
     void waitforNosTutorial();
     void TutorialOff();
     void PauseBtn();
@@ -124,6 +127,7 @@ private:
     void runWinAchievements();
     void advanceClock();
     void readGauges();
+    void showSpeed(float kmh);
     void checkGearShiftPrompt();
     void stopRace();
     void drawBonuses();
