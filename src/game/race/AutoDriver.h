@@ -36,8 +36,6 @@ public:
     void start() override;
     void fixedUpdate() override;
 
-    VehicleController* vehicle() const { return vehicle_; }
-
 private:
     void shiftWhenDue();
     void nitroWhenDue();

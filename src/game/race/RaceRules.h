@@ -32,9 +32,11 @@ public:
     enum class CameraShot { Chase, Alongside, Keep };
 
     // Torque added for the owned upgrade counts of a boat (the sum of its four categories).
-    static int upgradeTorqueBonus(int ownedCountSum) { return TorquePerUpgrade * ownedCountSum; }
+    static constexpr int upgradeTorqueBonus(int ownedCountSum) {
+        return TorquePerUpgrade * ownedCountSum;
+    }
     // A boat raced in a season above its own loses the same torque whatever the gap.
-    static bool seasonPenaltyApplies(int boatSeason, int selectedSeason) {
+    static constexpr bool seasonPenaltyApplies(int boatSeason, int selectedSeason) {
         return boatSeason < selectedSeason;
     }
     // Which of the AI boats races: the season's own, the first in the tutorial race (whose

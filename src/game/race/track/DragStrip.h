@@ -43,8 +43,7 @@ struct DragRaceResult {
 // A bare race between two boats in a minimal world of the real runtime: the DragStrip scene
 // (two boats with their vehicle controllers, drivers, buoyancy and colliders, the pedals, a
 // finish volume with the referee), the built-in driver on the player's boat, frames stepped by
-// hand.
-// Used by the balance tool, the race benchmark and the physics tests.
+// hand. Used by the balance tool, the race benchmark and the track tests.
 class DragStrip {
 public:
     explicit DragStrip(std::filesystem::path sceneDir);
