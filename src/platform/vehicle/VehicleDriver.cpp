@@ -10,19 +10,19 @@ namespace wl {
 
 void VehicleDriver::start() {
     vehicle_ = gameObject().getComponent<VehicleController>();
-    const std::string where = " (on " + gameObject().path() + ")";
     if (!vehicle_) {
-        engine().log().error(className() + ": no VehicleController to drive" + where);
+        report("no VehicleController to drive");
         return;
     }
     const auto& components = gameObject().components();
     const auto driver = std::find(components.begin(), components.end(), this);
     const auto controller = std::find(components.begin(), components.end(), vehicle_);
     if (controller < driver)
-        engine().log().error(className() +
-                             ": comes after the VehicleController, so the boat answers a step "
-                             "late" +
-                             where);
+        report("comes after the VehicleController, so the boat answers a step late");
+}
+
+void VehicleDriver::report(const std::string& problem) const {
+    engine().log().error(className() + ": " + problem + " (on " + gameObject().path() + ")");
 }
 
 }  // namespace wl

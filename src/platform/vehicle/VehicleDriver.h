@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/object/Component.h"
 
 namespace wl {
@@ -19,6 +21,8 @@ protected:
     VehicleController* vehicle() const { return vehicle_; }
 
 private:
+    void report(const std::string& problem) const;
+
     VehicleController* vehicle_ = nullptr;
 };
 
