@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/vehicle/DragStrip.h"
+#include "game/race/track/DragStrip.h"
 
 static void BM_SeededRace(benchmark::State& state) {
     const wl::DragStrip strip(WL_DEFAULT_ASSET_DIR "/scenes");

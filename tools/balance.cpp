@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vehicle/DragStrip.h"
+#include "game/race/track/DragStrip.h"
 
 namespace {
 
@@ -19,10 +19,12 @@ using wl::DragBoat;
 using wl::DragDriver;
 using wl::DragRace;
 using wl::DragStrip;
+using wl::RaceRules;
 
-constexpr float kStockUpgradeTorque = 120;  // four categories at their stock level: 4 x 30
-constexpr float kHalfUpgradeTorque = 300;   // ten levels owned in all: 10 x 30
-constexpr float kFullUpgradeTorque = 480;   // four categories fully bought: 16 x 30
+// The race setup's upgrade torque for the sum of a boat's four owned counts.
+constexpr float kStockUpgradeTorque = RaceRules::upgradeTorqueBonus(4);  // all four at stock
+constexpr float kHalfUpgradeTorque = RaceRules::upgradeTorqueBonus(10);  // ten levels in all
+constexpr float kFullUpgradeTorque = RaceRules::upgradeTorqueBonus(16);  // all four fully bought
 const std::vector<float> kChampionshipSpeeds = {195, 200, 205, 210, 215, 220, 225, 230};
 
 struct Options {

@@ -5,10 +5,13 @@
 
 #include "app/GameApp.h"
 #include "engine/object/GameObject.h"
-#include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "platform/vehicle/AutoDriver.h"
+#include "game/race/AIOpenent.h"
+#include "game/race/AutoDriver.h"
+#include "game/race/Player.h"
+#include "game/race/RaceRules.h"
+#include "game/race/UIManager.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace wl {
@@ -16,7 +19,6 @@ namespace wl {
 namespace {
 
 constexpr const char* kRaceScene = "GamePlay";
-constexpr const char* kRaceController = "_UIManager";
 constexpr double kFrame = 1.0 / 60;
 constexpr double kGiveUpAfter = 600;  // real seconds of play
 
@@ -24,30 +26,14 @@ bool inRace(Engine& engine) {
     return engine.scenes().activeSceneName() == kRaceScene;
 }
 
-VehicleController* liveVehicle(Engine& engine, bool ai) {
-    const ClassInfo* info = Registry::global().find(typeid(VehicleController));
-    if (!info) return nullptr;
-    for (Component* c : engine.liveComponents(*info)) {
-        auto* vehicle = static_cast<VehicleController*>(c);
-        if (vehicle->isAI == ai && vehicle->gameObject().activeInHierarchy()) return vehicle;
-    }
-    return nullptr;
-}
-
-// The single live component of a registered class, if there is exactly one.
-Component* single(Engine& engine, const char* className) {
-    const ClassInfo* info = Registry::global().find(className);
-    if (!info) return nullptr;
-    const auto live = engine.liveComponents(*info);
-    return live.size() == 1 ? live.front() : nullptr;
+VehicleController* vehicleOf(const Component* boat) {
+    return boat ? boat->gameObject().getComponent<VehicleController>() : nullptr;
 }
 
 }  // namespace
 
 VehicleController* RaceAutoplay::playerBoat(Engine& engine) {
-    if (GameObject* tagged = engine.findWithTag("Player"))
-        if (auto* vehicle = tagged->getComponent<VehicleController>()) return vehicle;
-    return liveVehicle(engine, false);
+    return vehicleOf(engine.instance<Player>());
 }
 
 void RaceAutoplay::install() {
@@ -56,14 +42,19 @@ void RaceAutoplay::install() {
     });
 }
 
+// Once per race, as soon as the player's boat and the race HUD are there: the driver presses
+// the HUD's gear shift.
 void RaceAutoplay::seatDriver() {
-    // Once per race: looking the boat up walks the whole scene.
-    const unsigned long activation = app_.engine().scenes().activations();
+    Engine& engine = app_.engine();
+    const unsigned long activation = engine.scenes().activations();
     if (seatedInActivation_ == activation) return;
-    VehicleController* boat = playerBoat(app_.engine());
-    if (!boat) return;
-    if (!boat->gameObject().getComponent<AutoDriver>())
-        boat->gameObject().addComponent<AutoDriver>();
+    VehicleController* boat = playerBoat(engine);
+    UIManager* hud = engine.instance<UIManager>();
+    if (!boat || !hud) return;
+    GameObject& object = boat->gameObject();
+    auto* driver = object.getComponent<AutoDriver>();
+    if (!driver) driver = &object.addComponent<AutoDriver>();
+    driver->shifter = hud;
     seatedInActivation_ = activation;
 }
 
@@ -93,23 +84,18 @@ int RaceAutoplay::playOneRace() {
 void RaceAutoplay::dismissPrompt() {
     Engine& engine = app_.engine();
     if (engine.timeScale() > 0 || !inRace(engine)) return;
-    Component* hud = single(engine, kRaceController);
-    if (!hud) return;
-    if (const OperationInfo* resume = hud->classInfo()->operation("TutorialOff"))
-        resume->call(*hud, {});
+    if (UIManager* hud = engine.instance<UIManager>()) hud->TutorialOff();
 }
 
 std::string RaceAutoplay::resultLine() const {
     Engine& engine = app_.engine();
     const VehicleController* player = playerBoat(engine);
-    const VehicleController* opponent = liveVehicle(engine, true);
+    const VehicleController* opponent = vehicleOf(engine.instance<AIOpenent>());
     const bool won = player && (!opponent || player->distance() >= opponent->distance());
-    // The race clock of the HUD when there is one, else the player's own time on the gas at
-    // the race's double speed.
-    double seconds = player ? player->throttleTime() * 0.5 : 0;
-    if (Component* hud = single(engine, kRaceController))
-        if (const FieldInfo* clock = hud->classInfo()->field("divitime"))
-            seconds = std::get<float>(clock->get(*hud, 0));
+    // The race clock of the HUD when there is one, else the player's own time on the gas read
+    // as the race clock would.
+    double seconds = player ? player->throttleTime() * RaceRules::RaceClockFactor : 0;
+    if (const UIManager* hud = engine.instance<UIManager>()) seconds = hud->divitime;
     char line[80];
     std::snprintf(line, sizeof line, "race finished: %s in %.2f s", won ? "won" : "lost", seconds);
     return line;

@@ -9,8 +9,8 @@ class GameApp;
 class VehicleController;
 
 // --autoplay: seats the built-in driver (AutoDriver) in the player's boat whenever the race
-// scene is running, and in a headless run plays one race through as fast as it can, prints the
-// result and ends.
+// scene is running, pressing the race HUD's gear shift, and in a headless run plays one race
+// through as fast as it can, prints the result and ends.
 class RaceAutoplay {
 public:
     explicit RaceAutoplay(GameApp& app) : app_(app) {}
@@ -21,8 +21,7 @@ public:
     // lost); 0 when the race finished, 1 when it did not within the time limit.
     int playOneRace();
 
-    // The player's boat of the running race: the boat tagged "Player", else the active vehicle
-    // controller that is not an AI boat.
+    // The player's boat of the running race: the vehicle of the race's _Player.
     static VehicleController* playerBoat(Engine& engine);
 
 private:

@@ -9,7 +9,9 @@
 #include "game/flow/LoadingTap.h"
 #include "game/flow/MainMenuScripts.h"
 #include "game/flow/Splash.h"
+#include "game/race/AIDriver.h"
 #include "game/race/AIOpenent.h"
+#include "game/race/AutoDriver.h"
 #include "game/race/FloatingObj.h"
 #include "game/race/GameManager.h"
 #include "game/race/Multifollowcamera.h"
@@ -23,6 +25,7 @@
 #include "game/race/Rotateobj.h"
 #include "game/race/UIManager.h"
 #include "game/race/UISoundEffectGamePlay.h"
+#include "game/race/track/DragStripReferee.h"
 #include "game/ui/SlideNumber.h"
 
 namespace wl {
@@ -40,6 +43,9 @@ void registerGameClasses() {
         GameManager::describe(registry);
         Player::describe(registry);
         AIOpenent::describe(registry);
+        AIDriver::describe(registry);
+        AutoDriver::describe(registry);
+        DragStripReferee::describe(registry);
         UIManager::describe(registry);
         RaceTutorialPrompts::describe(registry);
         UISoundEffectGamePlay::describe(registry);

@@ -3,11 +3,10 @@
 #include <mutex>
 
 #include "engine/registry/Registry.h"
-#include "platform/vehicle/AutoDriver.h"
 #include "platform/vehicle/Buoyancy.h"
-#include "platform/vehicle/DragStripReferee.h"
-#include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/EngineSound.h"
+#include "platform/vehicle/PedalButton.h"
+#include "platform/vehicle/PedalDriver.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace wl {
@@ -17,11 +16,10 @@ void registerPlatformClasses() {
     std::call_once(once, [] {
         Registry& registry = Registry::global();
         PedalButton::describe(registry);
+        PedalDriver::describe(registry);
         VehicleController::describe(registry);
         EngineSound::describe(registry);
         Buoyancy::describe(registry);
-        AutoDriver::describe(registry);
-        DragStripReferee::describe(registry);
     });
 }
 

@@ -4,7 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/profile/ProfileKeys.h"
+#include "game/profile/Tutorial.h"
 
 namespace wl {
 
@@ -17,8 +17,8 @@ void Splash::start() {
 }
 
 void Splash::WaitFormenu() {
-    const bool tutorialDone = engine().store().getInt(profile::keys::Tutorial) != 0;
-    engine().scenes().loadDirect(tutorialDone ? "MainMenu" : "GamePlay");
+    const bool tutorialPending = profile::tutorialPending(engine().store());
+    engine().scenes().loadDirect(tutorialPending ? "GamePlay" : "MainMenu");
 }
 
 }  // namespace wl

@@ -8,6 +8,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/profile/Boats.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/profile/Tutorial.h"
 #include "game/race/RaceRules.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -60,7 +61,7 @@ void GameManager::applyUpgradeBonus(int boat, VehicleController* vehicle) {
 void GameManager::activateAIBoat() {
     if (AIBoat.empty()) return;
     PreferenceStore& store = engine().store();
-    const bool tutorialRace = store.getInt(keys::Tutorial) == 0;
+    const bool tutorialRace = profile::tutorialPending(store);
     const int index = RaceRules::aiBoatIndex(tutorialRace, store.getInt(keys::SeasonSelected),
                                              static_cast<int>(AIBoat.size()));
     GameObject* aiBoat = AIBoat[index];

@@ -25,7 +25,7 @@ void Player::describe(Registry& registry) {
 }
 
 void Player::start() {
-    engine().setTimeScale(RaceTimeScale);
+    engine().setTimeScale(RaceRules::RaceTimeScale);
     engine().registerInstance(this);
     AIBoat = engine().findWithTag("AIBoat");
     Camera = engine().findWithTag("MainCamera");

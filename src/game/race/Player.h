@@ -23,8 +23,6 @@ public:
     GameObject* AIBoat = nullptr;  // found by the tag "AIBoat"
     GameObject* Camera = nullptr;  // found by the tag "MainCamera"
 
-    static constexpr float RaceTimeScale = 2;
-
     static void describe(Registry& registry);
 
     void start() override;

@@ -4,10 +4,17 @@ namespace wl {
 
 class Random;
 
-// The numbers of a race: engine tuning from the profile, the perfect-shift window, the payout
-// terms and the distance at which the race camera changes shot.
+// The numbers of a race, each defined here and nowhere else: its speed and clock, engine tuning
+// from the profile, the perfect-shift window and the shifts it judges, the payout terms and the
+// distance at which the race camera changes shot.
 class RaceRules {
 public:
+    // The race runs at twice real speed (the game-speed factor while racing), so every delay of
+    // the race is in game seconds; the race clock shows game time x RaceClockFactor, the real
+    // seconds of the race.
+    static constexpr float RaceTimeScale = 2;
+    static constexpr float RaceClockFactor = 0.5f;
+
     static constexpr int TorquePerUpgrade = 30;
     static constexpr int SeasonTorquePenalty = 480;
     static constexpr float TutorialAIMaxSpeed = 150;
@@ -25,9 +32,11 @@ public:
     enum class CameraShot { Chase, Alongside, Keep };
 
     // Torque added for the owned upgrade counts of a boat (the sum of its four categories).
-    static int upgradeTorqueBonus(int ownedCountSum) { return TorquePerUpgrade * ownedCountSum; }
+    static constexpr int upgradeTorqueBonus(int ownedCountSum) {
+        return TorquePerUpgrade * ownedCountSum;
+    }
     // A boat raced in a season above its own loses the same torque whatever the gap.
-    static bool seasonPenaltyApplies(int boatSeason, int selectedSeason) {
+    static constexpr bool seasonPenaltyApplies(int boatSeason, int selectedSeason) {
         return boatSeason < selectedSeason;
     }
     // Which of the AI boats races: the season's own, the first in the tutorial race (whose

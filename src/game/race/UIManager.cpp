@@ -1,5 +1,6 @@
 #include "game/race/UIManager.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
@@ -22,6 +23,7 @@
 #include "game/flow/LoadingManager.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/SaturatingAdd.h"
+#include "game/profile/Tutorial.h"
 #include "game/race/AIOpenent.h"
 #include "game/race/Player.h"
 #include "game/race/RaceResult.h"
@@ -284,7 +286,7 @@ void UIManager::advanceClock() {
     if (!timerbool) return;
     timecount += static_cast<float>(engine().time().deltaTime);
     // The race runs at double speed: half the game time is the real race time.
-    divitime = timecount * 0.5f;
+    divitime = timecount * RaceRules::RaceClockFactor;
     if (Timer) Timer->text = FloatText::general(divitime);
 }
 
@@ -295,6 +297,14 @@ void UIManager::readGauges() {
     if (Nos) Nos->fillAmount = NosValue / 100;
     RPM = vehicle->engineRPM;
     if (RPMNeedle) RPMNeedle->value = RPM;
+    showSpeed(vehicle->speed);
+}
+
+void UIManager::showSpeed(float kmh) {
+    if (!kmhmetertext) return;
+    // Whole km/h; the text changes only when the number does.
+    std::string shown = std::to_string(std::lround(kmh));
+    if (kmhmetertext->text != shown) kmhmetertext->text = std::move(shown);
 }
 
 void UIManager::checkGearShiftPrompt() {
@@ -318,7 +328,7 @@ void UIManager::holdForPrompt() {
 void UIManager::releaseFromPrompt() {
     // A prompt dismissed after the finish returns to the result screens' real speed and
     // leaves the race clock stopped.
-    setTimeScale(finished_ ? 1 : RaceTimeScale);
+    setTimeScale(finished_ ? 1 : RaceRules::RaceTimeScale);
     timerbool = !finished_;
     setEngineSounds(true);
 }
@@ -332,7 +342,7 @@ void UIManager::PauseBtn() {
 
 void UIManager::ResumeBtn() {
     setMasterVolume(1);
-    setTimeScale(RaceTimeScale);
+    setTimeScale(RaceRules::RaceTimeScale);
     if (auto* events = engine().service<AnalyticsEvents>()) events->backToMenuFromPause();
 }
 
@@ -441,7 +451,7 @@ RaceResult UIManager::result() const {
 }
 
 bool UIManager::tutorialRace() const {
-    return engine().store().getInt(keys::Tutorial) == 0;
+    return profile::tutorialPending(engine().store());
 }
 
 VehicleController* UIManager::playerVehicle() const {

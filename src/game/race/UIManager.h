@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "game/race/GearShifter.h"
 
 namespace wl {
 
@@ -25,7 +26,7 @@ class RaceResult;
 // nitro, the clock and gauges, pause / resume / restart / back, the finish screen and the result
 // dialog. The first-run prompts are the HUD's RaceTutorialPrompts, whose fields and operations
 // scenes and scripts also reach here; the payout and what a race earns are RaceResult's.
-class UIManager : public Component {
+class UIManager : public Component, public GearShifter {
 public:
     // Gauges and controls
     float RPM = 0;
@@ -77,7 +78,6 @@ public:
     float divitime = 0;
     bool timerbool = false;
 
-    static constexpr float RaceTimeScale = 2;
     static constexpr const char* EngineSoundGroupName = "All Audio Sources";
 
     static void describe(Registry& registry);
@@ -99,6 +99,8 @@ public:
     // Controls
     void NitroBtnPress();
     void GearShiftingBtn();
+    // The autoplay driver's press: the same as the gear-shift button's.
+    void shiftGear() override { GearShiftingBtn(); }
     void waitforNosTutorial();
     void TutorialOff();
     void PauseBtn();
@@ -138,6 +140,7 @@ private:
     void showCaption(int verdict);
     void advanceClock();
     void readGauges();
+    void showSpeed(float kmh);
     void checkGearShiftPrompt();
     void finish(GameObject* banner, GameObject* video);
     void showPayout(const RacePayout& payout, bool won);

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
-#include <string>
 
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Text.h"
-#include "platform/vehicle/PedalButton.h"
 
 namespace wl {
 
@@ -17,12 +14,6 @@ namespace {
 
 constexpr float kStep = static_cast<float>(Time::fixedDeltaTime);
 constexpr float kKmhPerMetrePerSecond = 3.6f;
-
-bool pedalDown(GameObject* pedal) {
-    if (!pedal) return false;
-    const auto* button = pedal->getComponent<PedalButton>();
-    return button && button->pressed;
-}
 
 }  // namespace
 
@@ -46,13 +37,7 @@ void VehicleController::describe(Registry& registry) {
         .field("shiftUpRpm", &VehicleController::shiftUpRpm)
         .field("shiftDownRpm", &VehicleController::shiftDownRpm)
         .field("nitroThrust", &VehicleController::nitroThrust)
-        .field("nitroDrain", &VehicleController::nitroDrain)
-        .field("isAI", &VehicleController::isAI)
-        .field("aiReactionMin", &VehicleController::aiReactionMin)
-        .field("aiReactionMax", &VehicleController::aiReactionMax)
-        .field("gasButton", &VehicleController::gasButton)
-        .field("nitroButton", &VehicleController::nitroButton)
-        .field("speedText", &VehicleController::speedText);
+        .field("nitroDrain", &VehicleController::nitroDrain);
 }
 
 float VehicleController::torqueFactor(float rpm) {
@@ -64,7 +49,6 @@ void VehicleController::start() {
     if (gearRatios.empty()) gearRatios = {1.0f};
     gear = std::clamp(gear, 1, static_cast<int>(gearRatios.size()));
     engineRPM = engineSpeedInGear(gear, velocity_, false);
-    showSpeed();
 }
 
 void VehicleController::fixedUpdate() {
@@ -80,25 +64,14 @@ void VehicleController::fixedUpdate() {
     changeGear(throttle);
     engineRPM = engineSpeedInGear(gear, velocity_, throttle);
     speed = velocity_ * kKmhPerMetrePerSecond;
-    showSpeed();
 }
 
-float VehicleController::throttleAmount() {
-    const bool justEnabled = controlEnabled && !wasEnabled_;
-    wasEnabled_ = controlEnabled;
-    if (!controlEnabled) return 0;
-    if (!isAI) return pedalDown(gasButton) ? 1 : 0;
-    if (justEnabled)
-        reactionLeft_ = aiReactionMax > aiReactionMin
-                            ? engine().random().range(aiReactionMin, aiReactionMax)
-                            : std::max(aiReactionMin, 0.0f);
-    const double waited = std::min(reactionLeft_, Time::fixedDeltaTime);
-    reactionLeft_ -= waited;
-    return static_cast<float>(1 - waited / Time::fixedDeltaTime);
+float VehicleController::throttleAmount() const {
+    return controlEnabled ? std::clamp(controls.throttle, 0.0f, 1.0f) : 0.0f;
 }
 
 bool VehicleController::nitroRequested() const {
-    return controlEnabled && nitroAmount > 0 && pedalDown(nitroButton);
+    return controlEnabled && nitroAmount > 0 && controls.nitro;
 }
 
 float VehicleController::engineSpeedInGear(int gearNumber, float metresPerSecond,
@@ -138,13 +111,6 @@ void VehicleController::moveAlongCourse(float metres) {
     distance_ += metres;
     const float yaw = glm::radians(gameObject().transform.rotation.y);
     gameObject().transform.position += glm::vec3(std::sin(yaw), 0, std::cos(yaw)) * metres;
-}
-
-void VehicleController::showSpeed() {
-    const int kmh = static_cast<int>(std::lround(speed));
-    if (!speedText || kmh == shownSpeed_) return;
-    speedText->text = std::to_string(kmh);
-    shownSpeed_ = kmh;
 }
 
 }  // namespace wl

@@ -3,24 +3,25 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "platform/vehicle/VehicleControls.h"
 
 namespace wl {
 
 class Registry;
-class Text;
 
 // Drives a boat in a straight line on the physics step. The boat moves along its local +Z axis
 // (turned by the object's yaw only, so the buoyancy's pitch never changes its course).
 //
 // The engine's torque follows a curve that falls away above 5000 rpm; the automatic gearbox
-// changes up at shiftUpRpm, so in every gear the engine speed climbs slowly through the
-// perfect-shift window (5500-6000 rpm) before the change. Thrust does not depend on the gear:
-// the gears only set the engine speed for a road speed, scaled so that the top gear reaches
-// topGearRpm at maxSpeed. Water drag grows with the square of the speed, and maxSpeed is a
-// hard cap. Nitro adds thrust while its pedal is pressed and nitroAmount lasts.
+// changes up at shiftUpRpm, so in every gear the engine speed climbs slowly through the race's
+// perfect-shift window before the change. Thrust does not depend on the gear: the gears only
+// set the engine speed for a road speed, scaled so that the top gear reaches topGearRpm at
+// maxSpeed. Water drag grows with the square of the speed, and maxSpeed is a hard cap.
 //
-// The player's boat accelerates while control is enabled and its gas pedal is pressed; an AI
-// boat gives itself full gas once control is enabled, after a short random reaction time.
+// The boat takes its input from `controls`, written by whoever drives it (a VehicleDriver on
+// the same object: the pedals, the AI): while control is enabled it gives `controls.throttle`
+// of gas, and nitro adds thrust while `controls.nitro` is set and nitroAmount lasts. The
+// controller reads no buttons and writes no dashboard; the HUD reads `speed` and `engineRPM`.
 // Only the physics step changes the state, so the race does not depend on the frame rate.
 class VehicleController : public Component {
 public:
@@ -29,9 +30,10 @@ public:
     float maxSpeed = 240;      // km/h
     bool controlEnabled = false;
     float engineRPM = 1000;
-    float nitroAmount = 100;  // 0 to 100
-    float speed = 0;          // km/h, written by the controller
-    int gear = 1;             // 1 to gearRatios.size()
+    float nitroAmount = 100;   // 0 to 100
+    float speed = 0;           // km/h, written by the controller
+    int gear = 1;              // 1 to gearRatios.size()
+    VehicleControls controls;  // written by the boat's driver
 
     // Tuning.
     float mass = 1000;             // kg
@@ -46,12 +48,6 @@ public:
     float shiftDownRpm = 3000;
     float nitroThrust = 3000;  // newtons
     float nitroDrain = 25;     // nitroAmount per game second
-    bool isAI = false;
-    float aiReactionMin = 0.05f;  // game seconds from control enabled to full gas
-    float aiReactionMax = 0.25f;
-    GameObject* gasButton = nullptr;    // a PedalButton
-    GameObject* nitroButton = nullptr;  // a PedalButton
-    Text* speedText = nullptr;          // the dashboard speedometer, whole km/h
 
     static void describe(Registry& registry);
 
@@ -67,23 +63,18 @@ public:
     static float torqueFactor(float rpm);
 
 private:
-    // How far the gas is down on this step, 0..1: the AI's reaction ends within a step.
-    float throttleAmount();
+    float throttleAmount() const;
     bool nitroRequested() const;
     float engineSpeedInGear(int gearNumber, float metresPerSecond, bool throttle) const;
     void changeGear(bool throttle);
     float thrust(float throttle, bool nitro) const;
     void advance(float force, bool throttle);
     void moveAlongCourse(float metres);
-    void showSpeed();
 
     float velocity_ = 0;  // m/s
     double distance_ = 0;
     double throttleTime_ = 0;
     bool nitroFiring_ = false;
-    bool wasEnabled_ = false;
-    double reactionLeft_ = 0;
-    int shownSpeed_ = -1;
 };
 
 }  // namespace wl

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/profile/ProfileKeys.h"
 #include "platform/vehicle/PedalButton.h"
 #include "unit/game/race/RaceSceneFixture.h"
@@ -101,6 +105,16 @@ TEST_F(RaceControlsTest, ClockShowsHalfTheScaledTimeSinceTheLaunch) {
     run(2);
     EXPECT_NEAR(ui().divitime, 2.0f, 0.05f);
     EXPECT_NEAR(ui().timecount - atLaunch, 4.0f, 0.05f);
+}
+
+TEST_F(RaceControlsTest, TheSpeedometerShowsThePlayersBoatInWholeKmh) {
+    load();
+    run(1);
+    EXPECT_EQ(ui().kmhmetertext->text, "0");
+    run(15);  // three seconds after the launch
+    const float speed = playerVehicle().speed;
+    ASSERT_GT(speed, 20);
+    EXPECT_EQ(ui().kmhmetertext->text, std::to_string(std::lround(speed)));
 }
 
 TEST_F(RaceControlsTest, PauseAndResume) {

@@ -7,7 +7,6 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "platform/PlatformClasses.h"
 #include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/VehicleController.h"
@@ -16,31 +15,23 @@
 namespace wl {
 namespace {
 
-// One boat on the Empty scene's holder, with its gas and nitro pedals. Frames of 0.02 s at
+// One boat on the Empty scene's holder, driven through its controls value. Frames of 0.02 s at
 // time scale 1 make every frame exactly one physics step.
 struct VehicleTest : ::testing::Test, test::EngineFixture {
     VehicleTest() {
         registerPlatformClasses();
         engine->scenes().loadNow("Empty");
-        GameObject& holder = *engine->find("Holder");
-        gas = &holder.addChild("Gas").addComponent<PedalButton>();
-        nitro = &holder.addChild("Nitro").addComponent<PedalButton>();
         vehicle = &addBoat("Boat");
     }
 
     VehicleController& addBoat(const std::string& name) {
-        auto& boat = engine->find("Holder")->addChild(name).addComponent<VehicleController>();
-        boat.gasButton = &gas->gameObject();
-        boat.nitroButton = &nitro->gameObject();
-        return boat;
+        return engine->find("Holder")->addChild(name).addComponent<VehicleController>();
     }
 
     void steps(int count) {
         for (int i = 0; i < count; ++i) engine->step(Time::fixedDeltaTime);
     }
 
-    PedalButton* gas = nullptr;
-    PedalButton* nitro = nullptr;
     VehicleController* vehicle = nullptr;
 };
 
@@ -48,8 +39,7 @@ TEST_F(VehicleTest, MaxSpeedIsAHardCap) {
     vehicle->engineTorque = 5000;
     vehicle->maxSpeed = 180;
     vehicle->controlEnabled = true;
-    gas->pressed = true;
-    nitro->pressed = true;
+    vehicle->controls = {1, true};
     float fastest = 0;
     for (int i = 0; i < 1000; ++i) {
         steps(1);
@@ -72,7 +62,7 @@ TEST_P(GearboxSweep, EveryGearClimbsSlowlyThroughTheShiftWindow) {
     vehicle->engineTorque = GetParam().torque;
     vehicle->maxSpeed = GetParam().maxSpeed;
     vehicle->controlEnabled = true;
-    gas->pressed = true;
+    vehicle->controls.throttle = 1;
     std::map<int, double> inWindow;
     std::map<int, float> firstRpm;
     for (int i = 0; i < 2000 && vehicle->gear < 5; ++i) {
@@ -96,42 +86,32 @@ INSTANTIATE_TEST_SUITE_P(Boats, GearboxSweep,
                                            SweepCase{1635, 320}),  // season 5, fully upgraded
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(VehicleTest, NitroPushesAndDrainsOnlyWhilePressedAndWhileItLasts) {
+TEST_F(VehicleTest, NitroPushesAndDrainsOnlyWhileAskedForAndWhileItLasts) {
     VehicleController& plain = addBoat("Plain");
-    plain.nitroButton = nullptr;
     VehicleController& empty = addBoat("Empty");
     empty.nitroAmount = 0;
-    for (VehicleController* boat : {vehicle, &plain, &empty}) boat->controlEnabled = true;
-    gas->pressed = true;
-    nitro->pressed = true;
+    for (VehicleController* boat : {vehicle, &plain, &empty}) {
+        boat->controlEnabled = true;
+        boat->controls = {1, boat != &plain};
+    }
     steps(50);
     EXPECT_NEAR(vehicle->nitroAmount, 75, 1e-3);
     EXPECT_GT(vehicle->speed, plain.speed);
     EXPECT_FLOAT_EQ(empty.speed, plain.speed) << "an empty bottle gives nothing";
     EXPECT_FLOAT_EQ(empty.nitroAmount, 0);
 
-    nitro->pressed = false;
+    vehicle->controls.nitro = false;
     steps(50);
     EXPECT_NEAR(vehicle->nitroAmount, 75, 1e-3) << "no drain once released";
     EXPECT_FALSE(vehicle->nitroFiring());
 }
 
-TEST_F(VehicleTest, TheAiDrivesItselfOnlyOnceControlIsEnabled) {
-    vehicle->isAI = true;
-    vehicle->gasButton = nullptr;
+TEST_F(VehicleTest, TheControlsActOnlyWhileControlIsEnabled) {
+    vehicle->controls = {1, true};
     steps(100);
     EXPECT_FLOAT_EQ(vehicle->speed, 0);
+    EXPECT_FLOAT_EQ(vehicle->nitroAmount, 100);
     vehicle->controlEnabled = true;
-    steps(100);
-    EXPECT_GT(vehicle->speed, 30);
-    EXPECT_GT(vehicle->distance(), 5);
-}
-
-TEST_F(VehicleTest, ThePlayersBoatNeedsItsGasPedal) {
-    vehicle->controlEnabled = true;
-    steps(100);
-    EXPECT_FLOAT_EQ(vehicle->speed, 0);
-    gas->pressed = true;
     steps(100);
     EXPECT_GT(vehicle->speed, 30);
     vehicle->controlEnabled = false;
@@ -140,31 +120,38 @@ TEST_F(VehicleTest, ThePlayersBoatNeedsItsGasPedal) {
     EXPECT_LT(vehicle->speed, cruising) << "the water slows it off the gas";
 }
 
-TEST_F(VehicleTest, MovesAlongItsLocalForwardAxisAndShowsWholeKmh) {
-    auto& dial = engine->find("Holder")->addChild("Dial").addComponent<Text>();
-    vehicle->speedText = &dial;
+TEST_F(VehicleTest, HalfTheGasPushesHalfAsHard) {
+    VehicleController& half = addBoat("Half");
+    for (VehicleController* boat : {vehicle, &half}) boat->controlEnabled = true;
+    vehicle->controls.throttle = 1;
+    half.controls.throttle = 0.5f;
+    steps(1);
+    EXPECT_NEAR(half.speed, vehicle->speed / 2, 1e-4);
+}
+
+TEST_F(VehicleTest, MovesAlongItsLocalForwardAxis) {
     vehicle->gameObject().transform.rotation.y = 90;  // +Z turned onto +X
     vehicle->controlEnabled = true;
-    gas->pressed = true;
+    vehicle->controls.throttle = 1;
     steps(100);
     const glm::vec3 at = vehicle->gameObject().transform.position;
     EXPECT_NEAR(at.x, vehicle->distance(), 1e-3);
     EXPECT_NEAR(at.z, 0, 1e-3);
-    EXPECT_EQ(dial.text, std::to_string(static_cast<int>(std::lround(vehicle->speed))));
 }
 
 TEST_F(VehicleTest, APedalFollowsItsButtonButKeepsWhatTheRaceWrote) {
-    auto& button = gas->gameObject().addComponent<Button>();
+    auto& gas = engine->find("Holder")->addChild("Gas").addComponent<PedalButton>();
+    auto& button = gas.gameObject().addComponent<Button>();
     steps(1);
     button.setHeld(true);
     steps(1);
-    EXPECT_TRUE(gas->pressed);
+    EXPECT_TRUE(gas.pressed);
     button.setHeld(false);
     steps(1);
-    EXPECT_FALSE(gas->pressed);
-    gas->pressed = true;  // the launch holds the gas down for the rest of the race
+    EXPECT_FALSE(gas.pressed);
+    gas.pressed = true;  // the launch holds the gas down for the rest of the race
     steps(5);
-    EXPECT_TRUE(gas->pressed);
+    EXPECT_TRUE(gas.pressed);
 }
 
 }  // namespace

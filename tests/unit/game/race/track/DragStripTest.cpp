@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Time.h"
-#include "platform/vehicle/DragStrip.h"
+#include "game/race/track/DragStrip.h"
 
 namespace wl {
 namespace {

@@ -1,26 +1,26 @@
-#include "platform/vehicle/AutoDriver.h"
+#include "game/race/AutoDriver.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Button.h"
+#include "game/race/GearShifter.h"
 #include "platform/vehicle/PedalButton.h"
+#include "platform/vehicle/PedalDriver.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace wl {
 
 namespace {
 // Where the poor driver presses: well before the window, or after it but before the change.
-constexpr float kEarlyLowRpm = 4900, kEarlyHighRpm = 5400;
-constexpr float kLateLowRpm = 6030, kLateHighRpm = 6150;
+constexpr float kEarlyLowRpm = RaceRules::PerfectShiftMinRPM - 600;
+constexpr float kEarlyHighRpm = RaceRules::PerfectShiftMinRPM - 100;
+constexpr float kLateLowRpm = RaceRules::PerfectShiftMaxRPM + 30;
+constexpr float kLateHighRpm = RaceRules::PerfectShiftMaxRPM + 150;
 }  // namespace
 
 void AutoDriver::describe(Registry& registry) {
     registry.add<AutoDriver>("AutoDriver")
         .field("onTime", &AutoDriver::onTime)
-        .field("shiftButton", &AutoDriver::shiftButton)
-        .field("shiftClass", &AutoDriver::shiftClass)
-        .field("shiftOperation", &AutoDriver::shiftOperation)
         .field("aimLowRpm", &AutoDriver::aimLowRpm)
         .field("aimHighRpm", &AutoDriver::aimHighRpm)
         .field("nitroDelayMax", &AutoDriver::nitroDelayMax)
@@ -29,6 +29,7 @@ void AutoDriver::describe(Registry& registry) {
 
 void AutoDriver::start() {
     vehicle_ = gameObject().getComponent<VehicleController>();
+    pedals_ = gameObject().getComponent<PedalDriver>();
 }
 
 void AutoDriver::fixedUpdate() {
@@ -78,20 +79,11 @@ void AutoDriver::planShift() {
 
 void AutoDriver::pressShift() {
     ++shiftsMade;
-    if (shiftButton) {
-        shiftButton->click();
-        return;
-    }
-    const ClassInfo* target = Registry::global().find(shiftClass);
-    if (!target) return;
-    const OperationInfo& operation = target->requireOperation(shiftOperation);
-    const auto live = engine().liveComponents(*target);
-    if (!live.empty()) operation.call(*live.front(), {});
+    if (shifter) shifter->shiftGear();
 }
 
 void AutoDriver::holdNitro() {
-    if (!vehicle_->nitroButton) return;
-    if (auto* pedal = vehicle_->nitroButton->getComponent<PedalButton>()) pedal->pressed = true;
+    if (pedals_ && pedals_->nitroPedal) pedals_->nitroPedal->pressed = true;
 }
 
 }  // namespace wl

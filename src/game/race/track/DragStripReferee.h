@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "game/race/GearShifter.h"
 
 namespace wl {
 
@@ -11,10 +12,11 @@ class Registry;
 class VehicleController;
 
 // Runs a bare race between two boats on the test track (the DragStrip scene): it sits on the
-// finish volume, launches both boats on the first physics step (control on, the player's gas
-// pedal down), judges the gear-shift presses against the perfect-shift window and takes each
-// boat's finish time as its bow crosses the near face of the volume, to a fraction of a step.
-class DragStripReferee : public Component {
+// finish volume, launches both boats on the first physics step (control on, the gas pedal of
+// the player's PedalDriver down), judges the gear-shift presses by the race's rules and takes
+// each boat's finish time as its bow crosses the near face of the volume, to a fraction of a
+// step.
+class DragStripReferee : public Component, public GearShifter {
 public:
     VehicleController* player = nullptr;
     VehicleController* opponent = nullptr;
@@ -29,8 +31,8 @@ public:
     void fixedUpdate() override;
     void onTriggerEnter(Collider& other) override;
 
-    // The race's gear-shift press: only the first four count, like the race's own judge.
-    void judgeShift();
+    // The race's gear-shift press: only the race's counted shifts are judged.
+    void shiftGear() override;
     bool finished() const { return playerTime >= 0 && opponentTime >= 0; }
     // Game seconds the player's engine spent inside the perfect-shift window, by gear - 1.
     const std::vector<float>& windowTimes() const { return windowTimes_; }

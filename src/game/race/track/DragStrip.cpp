@@ -1,4 +1,4 @@
-#include "platform/vehicle/DragStrip.h"
+#include "game/race/track/DragStrip.h"
 
 #include <memory>
 #include <stdexcept>
@@ -11,10 +11,11 @@
 #include "engine/runtime/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
+#include "game/GameClasses.h"
+#include "game/race/AutoDriver.h"
+#include "game/race/track/DragStripReferee.h"
 #include "platform/PlatformClasses.h"
-#include "platform/vehicle/AutoDriver.h"
 #include "platform/vehicle/Buoyancy.h"
-#include "platform/vehicle/DragStripReferee.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace wl {
@@ -53,12 +54,11 @@ void placeFinish(GameObject& finish, float courseLength) {
     finish.transform.position.z = courseLength + 0.5f * volume.size.z;
 }
 
-void seatDriver(GameObject& boat, DragDriver driver) {
+void seatDriver(GameObject& boat, DragDriver driver, DragStripReferee& referee) {
     if (driver == DragDriver::None) return;
     auto& autoDriver = boat.addComponent<AutoDriver>();
     autoDriver.onTime = driver == DragDriver::OnTime;
-    autoDriver.shiftClass = "DragStripReferee";
-    autoDriver.shiftOperation = "judgeShift";
+    autoDriver.shifter = &referee;
 }
 
 }  // namespace
@@ -66,6 +66,7 @@ void seatDriver(GameObject& boat, DragDriver driver) {
 DragStrip::DragStrip(std::filesystem::path sceneDir) : sceneDir_(std::move(sceneDir)) {
     registerEngineClasses();
     registerPlatformClasses();
+    registerGameClasses();
 }
 
 DragRaceResult DragStrip::run(const DragRace& race) const {
@@ -84,20 +85,21 @@ DragRaceResult DragStrip::run(const DragRace& race) const {
     tune(require(engine, "AIBoat"), race.opponent, race.buoyancy);
     GameObject& finish = require(engine, "Finish");
     placeFinish(finish, race.courseLength);
-    seatDriver(player, race.driver);
+    auto* referee = finish.getComponent<DragStripReferee>();
+    if (!referee) throw std::runtime_error("DragStrip: the finish has no DragStripReferee");
+    seatDriver(player, race.driver, *referee);
 
-    const auto& referee = *finish.getComponent<DragStripReferee>();
     const double frame = 1.0 / race.framesPerSecond;
-    while (!referee.finished() && engine.time().time < kGiveUpAfter) engine.step(frame);
+    while (!referee->finished() && engine.time().time < kGiveUpAfter) engine.step(frame);
 
     DragRaceResult result;
-    result.finished = referee.finished();
-    result.playerTime = referee.playerTime;
-    result.opponentTime = referee.opponentTime;
+    result.finished = referee->finished();
+    result.playerTime = referee->playerTime;
+    result.opponentTime = referee->opponentTime;
     result.playerWon = result.playerTime >= 0 &&
                        (result.opponentTime < 0 || result.playerTime < result.opponentTime);
-    result.perfectShifts = referee.perfectShifts;
-    result.windowTimes = referee.windowTimes();
+    result.perfectShifts = referee->perfectShifts;
+    result.windowTimes = referee->windowTimes();
     result.gameSeconds = engine.time().time;
     return result;
 }

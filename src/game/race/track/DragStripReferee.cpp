@@ -1,4 +1,4 @@
-#include "platform/vehicle/DragStripReferee.h"
+#include "game/race/track/DragStripReferee.h"
 
 #include <algorithm>
 
@@ -6,14 +6,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "game/race/RaceRules.h"
 #include "platform/vehicle/PedalButton.h"
+#include "platform/vehicle/PedalDriver.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace wl {
 
 namespace {
-constexpr int kCountedShifts = 4;
-constexpr float kWindowLowRpm = 5500, kWindowHighRpm = 6000;
+bool inWindow(const VehicleController& boat) {
+    return RaceRules::judgeShift(boat.engineRPM) == RaceRules::ShiftVerdict::Perfect;
+}
 }  // namespace
 
 void DragStripReferee::describe(Registry& registry) {
@@ -23,21 +26,20 @@ void DragStripReferee::describe(Registry& registry) {
         .field("shiftPresses", &DragStripReferee::shiftPresses)
         .field("perfectShifts", &DragStripReferee::perfectShifts)
         .field("playerTime", &DragStripReferee::playerTime)
-        .field("opponentTime", &DragStripReferee::opponentTime)
-        .op("judgeShift", &DragStripReferee::judgeShift);
+        .field("opponentTime", &DragStripReferee::opponentTime);
 }
 
 void DragStripReferee::start() {
     for (VehicleController* boat : {player, opponent})
         if (boat) boat->controlEnabled = true;
-    if (player && player->gasButton)
-        if (auto* gas = player->gasButton->getComponent<PedalButton>()) gas->pressed = true;
+    auto* pedals = player ? player->gameObject().getComponent<PedalDriver>() : nullptr;
+    if (pedals && pedals->gasPedal) pedals->gasPedal->pressed = true;
 }
 
 void DragStripReferee::fixedUpdate() {
     clock_ += Time::fixedDeltaTime;
     if (!player || playerTime >= 0) return;
-    if (player->engineRPM < kWindowLowRpm || player->engineRPM > kWindowHighRpm) return;
+    if (!inWindow(*player)) return;
     const auto gear = static_cast<size_t>(std::max(player->gear, 1));
     if (windowTimes_.size() < gear) windowTimes_.resize(gear, 0.0f);
     windowTimes_[gear - 1] += static_cast<float>(Time::fixedDeltaTime);
@@ -58,9 +60,9 @@ float DragStripReferee::crossingTime(Collider& boat, const VehicleController& ve
     return static_cast<float>(clock_ - overshoot / metresPerSecond);
 }
 
-void DragStripReferee::judgeShift() {
-    if (++shiftPresses > kCountedShifts || !player) return;
-    if (player->engineRPM >= kWindowLowRpm && player->engineRPM <= kWindowHighRpm) ++perfectShifts;
+void DragStripReferee::shiftGear() {
+    if (++shiftPresses > RaceRules::CountedShifts || !player) return;
+    if (inWindow(*player)) ++perfectShifts;
 }
 
 }  // namespace wl

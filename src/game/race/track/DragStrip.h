@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/race/RaceRules.h"
+
 namespace wl {
 
 // One boat's catalogue values for a race on the test track.
@@ -24,7 +26,7 @@ struct DragRace {
     DragDriver driver = DragDriver::OnTime;
     uint64_t seed = 1;
     double framesPerSecond = 60;
-    double timeScale = 2;  // the race runs at twice real speed
+    double timeScale = RaceRules::RaceTimeScale;
     bool buoyancy = true;
 };
 
@@ -39,9 +41,9 @@ struct DragRaceResult {
 };
 
 // A bare race between two boats in a minimal world of the real runtime: the DragStrip scene
-// (two boats with their vehicle controllers, buoyancy and colliders, the pedals, a finish
-// volume with the referee), the built-in driver on the player's boat, frames stepped by hand.
-// Used by the balance tool, the race benchmark and the physics tests.
+// (two boats with their vehicle controllers, drivers, buoyancy and colliders, the pedals, a
+// finish volume with the referee), the built-in driver on the player's boat, frames stepped by
+// hand. Used by the balance tool, the race benchmark and the track tests.
 class DragStrip {
 public:
     explicit DragStrip(std::filesystem::path sceneDir);
