@@ -46,15 +46,18 @@ protected:
         settings.set("crosspromo.self.url", server.url("/self.json"));
         settings.set("crosspromo.fullscreen.url", server.url("/fullscreen.json"));
         settings.set("crosspromo.log", "true");
+        newRun();
+    }
+
+    // A fresh run of the game: a new engine, so no class of panels has fetched yet.
+    void newRun() {
+        engine.reset();
         engine = std::make_unique<Engine>(log, store, settings);
         engine->scenes().setSceneDirs(
             {WL_TEST_FIXTURE_DIR "/scenes", WL_DEFAULT_ASSET_DIR "/scenes"});
         engine->provide(&http);
         engine->provide(&urls);
         engine->random().reseed(3);
-        // A fresh run of the game.
-        SelfCrossPromotionHandler::_updatesChecked = false;
-        FullscreenCrossPromotionHandler::_updatesChecked = false;
     }
 
     void load(const std::string& scene) {
@@ -239,7 +242,7 @@ TEST_F(CrossPromotionHandlerTest, FailedDownloadsLeaveTheCacheInUse) {
         {"server error", 500, "oops", "SelfCrossPromo: WWW error: HTTP 500"},
         {"broken descriptor", 200, "{\"Version\": 9, \"AppsList-Android\": [",
          "SelfCrossPromo: Error parsing downloaded descriptor file"},
-        {"wrong types", 200, "{\"Version\": 9, \"AppsList-Android\": [{\"Id\": 5}]}",
+        {"not an object", 200, "[{\"Version\": 9, \"AppsList-Android\": []}]",
          "SelfCrossPromo: Error parsing downloaded descriptor file"},
     };
     for (const auto& c : cases) {
@@ -255,7 +258,7 @@ TEST_F(CrossPromotionHandlerTest, FailedDownloadsLeaveTheCacheInUse) {
             else
                 down->stop();
             settings.set("crosspromo.self.url", down->url("/self.json"));
-            SelfCrossPromotionHandler::_updatesChecked = false;
+            newRun();
             log.clearRecord();
 
             load("CrossPromoPanel");
