@@ -2,7 +2,8 @@
 // the same scene whose pick needs no icon (the running app), in the same run. The icons: a
 // hostile 4096 x 4096 picture (a small file that decodes to 64 MB) and one exactly at
 // the pixel limit, which is really decoded. "Time" is the longest frame of one scene start, until
-// the panel is wired and at least 30 frames have passed. For reference, BM_DecodeOnTheFrame is
+// the panel is wired and at least 30 frames have passed; "worst_frame_ms" is the longest frame
+// of all starts. For reference, BM_DecodeOnTheFrame is
 // what one frame cost when the picture was decoded inside it.
 #include <benchmark/benchmark.h>
 #include <stb_image_write.h>
@@ -113,7 +114,13 @@ private:
 static void BM_LongestFrameWhileAnIconLoads(benchmark::State& state) {
     const auto icon = static_cast<Icon>(state.range(0));
     PanelScene scene(icon);
-    for (auto _ : state) state.SetIterationTime(scene.longestFrameOfAStart());
+    double worst = 0;
+    for (auto _ : state) {
+        const double longest = scene.longestFrameOfAStart();
+        worst = std::max(worst, longest);
+        state.SetIterationTime(longest);
+    }
+    state.counters["worst_frame_ms"] = worst * 1000;
     state.SetLabel(icon == kNoIcon    ? "no icon (reference)"
                    : icon == kHostile ? "hostile 4096x4096 icon"
                                       : "1024x1024 icon, at the limit");
