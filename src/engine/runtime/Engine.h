@@ -90,6 +90,19 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // State that all instances of a class share for one run (a flag, a worker): one T per
+    // engine, made on first use, destroyed after the world, with the engine.
+    template <class T>
+    T& classState() {
+        std::shared_ptr<void>& slot = classStates_[typeid(T)];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
+
+public:
     // The button clicked last ("the current selection").
     GameObject* selectedObject() const { return selected_; }
     void setSelectedObject(GameObject* object) { selected_ = object; }

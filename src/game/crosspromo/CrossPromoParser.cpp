@@ -1,6 +1,7 @@
 #include "game/crosspromo/CrossPromoParser.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -24,30 +25,33 @@ json parseShallow(std::string_view text, bool& tooDeep) {
     return json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
 }
 
-// A missing or null key reads as the empty value of its kind.
-const json* member(const json& object, const char* key) {
+// A key that is missing, null or of another JSON type reads as absent: the rest of the
+// descriptor still counts.
+const json* member(const json& object, const char* key, bool (json::*isKind)() const noexcept) {
     auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
+    return it == object.end() || !((*it).*isKind)() ? nullptr : &*it;
 }
 
 std::string stringMember(const json& object, const char* key) {
-    const json* value = member(object, key);
-    if (!value) return {};
-    if (!value->is_string()) throw std::invalid_argument(std::string(key) + " is not a string");
-    return value->get<std::string>();
+    const json* value = member(object, key, &json::is_string);
+    return value ? value->get<std::string>() : std::string();
 }
 
+// A whole number of 32 bits, however it is written (7, 7.0, 7e0); anything else reads as 0.
 int versionOf(const json& document) {
-    const json* value = member(document, "Version");
+    const json* value = member(document, "Version", &json::is_number);
     if (!value) return 0;
     if (value->is_number_unsigned()) {
         const auto version = value->get<std::uint64_t>();
-        if (version <= std::uint64_t(INT_MAX)) return int(version);
-    } else if (value->is_number_integer()) {
-        const auto version = value->get<std::int64_t>();
-        if (version >= INT_MIN && version <= INT_MAX) return int(version);
+        return version <= std::uint64_t(INT_MAX) ? int(version) : 0;
     }
-    throw std::invalid_argument("Version is not an integer of 32 bits");
+    if (value->is_number_integer()) {
+        const auto version = value->get<std::int64_t>();
+        return version >= INT_MIN && version <= INT_MAX ? int(version) : 0;
+    }
+    const double version = value->get<double>();
+    const bool whole = std::isfinite(version) && std::trunc(version) == version;
+    return whole && version >= INT_MIN && version <= INT_MAX ? int(version) : 0;
 }
 
 CrossPromoDescriptor descriptorOf(const json& document) {
@@ -56,8 +60,7 @@ CrossPromoDescriptor descriptorOf(const json& document) {
     descriptor.Version = versionOf(document);
     const std::string listKey =
         std::string(CrossPromoParser::kAppsListKey) + CrossPromoParser::kAndroidSuffix;
-    if (const json* list = member(document, listKey.c_str())) {
-        if (!list->is_array()) throw std::invalid_argument(listKey + " is not an array");
+    if (const json* list = member(document, listKey.c_str(), &json::is_array)) {
         for (const json& node : *list)
             descriptor.Items.push_back(CrossPromoParser::parseItem(node));
     }
@@ -83,7 +86,7 @@ std::optional<CrossPromoDescriptor> CrossPromoParser::parseResponse(std::string_
 }
 
 AppItem CrossPromoParser::parseItem(const json& node) {
-    if (!node.is_object()) throw std::invalid_argument("an app is not a JSON object");
+    if (!node.is_object()) return {};
     return {stringMember(node, "AppTitle"), stringMember(node, "IconUrl"),
             stringMember(node, "Id")};
 }

@@ -13,8 +13,10 @@ namespace wl {
 class Log;
 
 // Reads descriptor text into a CrossPromoDescriptor. The text comes from a web server or from a
-// file on the device, so anything else than a descriptor (too big, not JSON, nested absurdly
-// deep, values of the wrong type) is refused as a parse error instead of being half-read.
+// file on the device, so text that is not a descriptor at all (too big, not JSON, nested absurdly
+// deep, not a JSON object) is refused as a parse error. Inside a descriptor a value of the wrong
+// type reads as if its key were missing ("", 0, an empty list), so one odd value does not cost
+// the whole descriptor.
 class CrossPromoParser {
 public:
     static constexpr std::size_t kDefaultMaxBytes = 1024 * 1024;
@@ -27,8 +29,8 @@ public:
     // The descriptor, or none after writing "SelfCrossPromo: Json parse error" to LOG.
     static std::optional<CrossPromoDescriptor> parseResponse(
         std::string_view json, Log& log, std::size_t maxBytes = kDefaultMaxBytes);
-    // One element of the apps list; a missing key reads as "". Throws std::invalid_argument when
-    // NODE is not an object or one of its keys is not a string.
+    // One element of the apps list; a key that is missing or not a string reads as "", and so
+    // does every key of an element that is not an object.
     static AppItem parseItem(const nlohmann::json& node);
 };
 

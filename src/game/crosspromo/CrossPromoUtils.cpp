@@ -26,10 +26,17 @@ std::filesystem::path CrossPromoUtils::GetImagePath(int index) const {
     return dataDir_ / (iconPrefix_ + std::to_string(index) + ".png");
 }
 
-std::optional<DecodedImage> CrossPromoUtils::LoadPNG(const std::filesystem::path& filePath) {
+std::optional<DecodedImage> CrossPromoUtils::LoadPNG(const std::filesystem::path& filePath,
+                                                     std::size_t maxPixels, std::string* refusal) {
+    std::error_code error;
+    if (!std::filesystem::exists(filePath, error)) return std::nullopt;
     const auto bytes = AtomicFile::readBytes(filePath, kMaxCachedIconBytes);
-    if (!bytes) return std::nullopt;
-    return ImageDecoder::decode(*bytes);
+    if (!bytes) {
+        if (refusal)
+            *refusal = "unreadable or over " + std::to_string(kMaxCachedIconBytes) + " bytes";
+        return std::nullopt;
+    }
+    return ImageDecoder::decode(*bytes, maxPixels, refusal);
 }
 
 SpritePtr CrossPromoUtils::SpriteFromTex2d(const DecodedImage& image, std::string name) {

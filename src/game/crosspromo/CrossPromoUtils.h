@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,8 +31,12 @@ public:
     std::filesystem::path GetSettingsFilePath() const;
     bool ConfigFileExists() const;
     std::filesystem::path GetImagePath(int index) const;
-    // The decoded picture of FILEPATH, or none when the file is missing or not a picture.
-    static std::optional<DecodedImage> LoadPNG(const std::filesystem::path& filePath);
+    // The decoded picture of FILEPATH, or none when the file is missing, not a picture or bigger
+    // than MAXPIXELS pixels (then REFUSAL, when given, says why; it stays "" for a missing file).
+    // Touches nothing but the file, so it may run on any thread.
+    static std::optional<DecodedImage> LoadPNG(
+        const std::filesystem::path& filePath,
+        std::size_t maxPixels = ImageDecoder::kDefaultMaxPixels, std::string* refusal = nullptr);
     // A sprite of its own copy of IMAGE's pixels: the whole picture, pivot at the centre,
     // 40 pixels per unit.
     static SpritePtr SpriteFromTex2d(const DecodedImage& image, std::string name = {});

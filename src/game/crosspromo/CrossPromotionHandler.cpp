@@ -11,6 +11,7 @@
 #include "game/crosspromo/CrossPromoAddresses.h"
 #include "game/crosspromo/CrossPromoParser.h"
 #include "platform/http/HttpClient.h"
+#include "platform/image/ImageDecodeWorker.h"
 #include "platform/url/UrlOpener.h"
 
 namespace wl {
@@ -56,6 +57,20 @@ void CrossPromotionHandler::start() {
         checkForUpdates();
     }
     info("data path: " + utils().GetSettingsFilePath().string());
+}
+
+FieldInfo CrossPromotionHandler::classFlagField() {
+    using Traits = detail::FieldTraits<bool>;
+    FieldInfo field;
+    field.name = "_updatesChecked";
+    field.type = ValueType::Bool;
+    field.get = [](Component& panel, size_t) {
+        return Traits::toValue(static_cast<CrossPromotionHandler&>(panel).updatesChecked());
+    };
+    field.set = [](Component& panel, size_t, const Value& value) {
+        static_cast<CrossPromotionHandler&>(panel).updatesChecked() = Traits::fromValue(value);
+    };
+    return field;
 }
 
 CrossPromoUtils& CrossPromotionHandler::utils() {
@@ -188,30 +203,51 @@ Routine CrossPromotionHandler::updateUI(bool forceReplace) {
         if (!loaded) error("Failded to load image");
     }
     if (_currentDesc->Items.empty()) co_return;
-    showApp(engine().random().range(0, int(_currentDesc->Items.size())));
+    co_await showApp(engine().random().range(0, int(_currentDesc->Items.size())));
     // Also after an icon that would not load: a broken icon must not keep a fixed descriptor
     // from ever being fetched.
     if (!forceReplace && !updatesChecked()) checkForUpdates();
 }
 
-void CrossPromotionHandler::showApp(int index) {
+Routine CrossPromotionHandler::showApp(int index) {
     randomNumberofApps = index;
     id = _currentDesc->Items[size_t(index)].Id;
+    const std::string chosen = id;
     const std::string ownId = engine().settings().getString(kOwnAppIdSetting);
-    if (!ownId.empty() && id == ownId) {
+    if (!ownId.empty() && chosen == ownId) {
         if (PromoImage) PromoImage->gameObject().setActive(false);
         hidBecauseOwnApp_ = PromoImage != nullptr;
     } else {
-        SpritePtr icon = utils().GetSprite(index);
-        if (!icon) return;
+        SpritePtr icon;
+        co_await loadIcon(index, icon);
+        if (!icon) co_return;
         if (PromoImage) {
             PromoImage->sprite = std::move(icon);
+            // Shown again only when this panel hid it for an earlier pick of the running app:
+            // otherwise a newer descriptor's pick would stay invisible behind a working button.
             if (hidBecauseOwnApp_) PromoImage->gameObject().setActive(true);
         }
         hidBecauseOwnApp_ = false;
     }
     // Actions of earlier picks stay: one press opens every page picked so far, in order.
-    if (PlayBtn) PlayBtn->onClick.push_back(getBtnAction(id));
+    if (PlayBtn) PlayBtn->onClick.push_back(getBtnAction(chosen));
+}
+
+Routine CrossPromotionHandler::loadIcon(int index, SpritePtr& icon) {
+    const std::filesystem::path path = utils().GetImagePath(index);
+    const std::size_t maxPixels = maxIconPixels();
+    // Read and decoded on the worker; the sprite is made here, in a later frame.
+    const std::shared_ptr<ImageDecodeWorker::Job> job =
+        engine().classState<ImageDecodeWorker>().submit([path, maxPixels](std::string& refusal) {
+            return CrossPromoUtils::LoadPNG(path, maxPixels, &refusal);
+        });
+    const ImageDecodeWorker::Job* pending = job.get();
+    WaitUntil decoded{[pending] { return pending->done(); }};
+    co_await std::move(decoded);
+    if (job->image())
+        icon = CrossPromoUtils::SpriteFromTex2d(*job->image(), path.filename().string());
+    else if (!job->error().empty())
+        error("cannot show " + path.string() + ": " + job->error());
 }
 
 ClickBinding CrossPromotionHandler::getBtnAction(std::string appId) {
@@ -237,6 +273,12 @@ HttpRequestOptions CrossPromotionHandler::requestOptions(const char* capSetting,
     const long long cap = settings.getInt(capSetting, static_cast<long long>(defaultCap));
     options.maxBodyBytes = cap > 0 ? std::size_t(cap) : defaultCap;
     return options;
+}
+
+std::size_t CrossPromotionHandler::maxIconPixels() const {
+    const long long limit = engine().settings().getInt(
+        kMaxIconPixelsSetting, static_cast<long long>(ImageDecoder::kDefaultMaxPixels));
+    return limit > 0 ? std::size_t(limit) : ImageDecoder::kDefaultMaxPixels;
 }
 
 std::size_t CrossPromotionHandler::maxDescriptorBytes() const {

@@ -34,6 +34,7 @@ public:
     static constexpr const char* kLogSetting = "crosspromo.log";
     static constexpr const char* kMaxDescriptorBytesSetting = "crosspromo.max_descriptor_bytes";
     static constexpr const char* kMaxIconBytesSetting = "crosspromo.max_icon_bytes";
+    static constexpr const char* kMaxIconPixelsSetting = "crosspromo.max_icon_pixels";
     static constexpr std::size_t kDefaultMaxDescriptorBytes = 1024 * 1024;
     static constexpr std::size_t kDefaultMaxIconBytes = 2 * 1024 * 1024;
 
@@ -65,15 +66,24 @@ public:
     void OpenStorePage(std::string id);
 
     CrossPromoUtils& utils();
+    // The flag of the panel's class: true once that class started a descriptor fetch in this
+    // run. Kept by the engine, so a new engine is a new run.
+    virtual bool& updatesChecked() = 0;
 
 protected:
+    // What one panel class keeps for a run, once per engine.
+    template <class Panel>
+    struct ClassWide {
+        bool _updatesChecked = false;
+    };
+
     template <class C>
     static void describePanel(ClassBuilder<C>& builder);
 
+    static FieldInfo classFlagField();
+
     virtual std::unique_ptr<CrossPromoUtils> makeUtils(std::filesystem::path dataDir) const = 0;
     virtual const char* descriptorUrlSetting() const = 0;
-    // The flag of the panel's class: true once that class started a descriptor fetch this run.
-    virtual bool& updatesChecked() const = 0;
 
 private:
     struct Download;
@@ -83,7 +93,11 @@ private:
     std::size_t maxDescriptorBytes() const;
     bool replaceCache(std::string_view responseJson);
     void deleteIcons(int from, int to);
-    void showApp(int index);
+    // Shows the app at INDEX and adds its store page to the play button.
+    Routine showApp(int index);
+    // ICON ends as the sprite of the cached icon of INDEX, or null when there is none.
+    Routine loadIcon(int index, SpritePtr& icon);
+    std::size_t maxIconPixels() const;
     void info(const std::string& line);
     void error(const std::string& line);
 
@@ -100,6 +114,7 @@ void CrossPromotionHandler::describePanel(ClassBuilder<C>& builder) {
         .template field<Button*>("PlayBtn", &C::PlayBtn)
         .template field<int>("randomNumberofApps", &C::randomNumberofApps)
         .template field<std::string>("id", &C::id)
+        .customField(classFlagField())
         .op("checkForUpdates", &C::checkForUpdates)
         .op("loadConfig", &C::loadConfig)
         .template op<std::string>("OpenStorePage", &C::OpenStorePage)

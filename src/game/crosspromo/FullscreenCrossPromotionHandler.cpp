@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "game/crosspromo/FullscreenCrossPromoUtils.h"
 
 namespace wl {
@@ -27,6 +28,10 @@ void FullscreenCrossPromotionHandler::CloseFullscreenCrosspormotion() {
 
 void FullscreenCrossPromotionHandler::Close() {
     if (PromoWindow) PromoWindow->setActive(false);
+}
+
+bool& FullscreenCrossPromotionHandler::updatesChecked() {
+    return engine().classState<ClassWide<FullscreenCrossPromotionHandler>>()._updatesChecked;
 }
 
 std::unique_ptr<CrossPromoUtils> FullscreenCrossPromotionHandler::makeUtils(

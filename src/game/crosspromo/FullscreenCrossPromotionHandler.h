@@ -15,12 +15,11 @@ public:
     static constexpr const char* kDescriptorUrlSetting = "crosspromo.fullscreen.url";
     // Leaves the window's closing animation time to play.
     static constexpr double kCloseDelay = 0.55;
-    // Class-wide: whether a panel of this class started a descriptor fetch in this run.
-    static inline bool _updatesChecked = false;
 
     GameObject* PromoWindow = nullptr;
 
     static void describe(Registry& registry);
+    bool& updatesChecked() override;
 
     void OpenPromotion();
     void CloseFullscreenCrosspormotion();
@@ -28,7 +27,6 @@ public:
 protected:
     std::unique_ptr<CrossPromoUtils> makeUtils(std::filesystem::path dataDir) const override;
     const char* descriptorUrlSetting() const override { return kDescriptorUrlSetting; }
-    bool& updatesChecked() const override { return _updatesChecked; }
 
 private:
     void Close();

@@ -1,6 +1,7 @@
 #include "game/crosspromo/SelfCrossPromotionHandler.h"
 
 #include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "game/crosspromo/SelfCrossPromoUtils.h"
 
 namespace wl {
@@ -8,6 +9,10 @@ namespace wl {
 void SelfCrossPromotionHandler::describe(Registry& registry) {
     auto builder = registry.add<SelfCrossPromotionHandler>("SelfCrossPromotionHandler");
     describePanel(builder);
+}
+
+bool& SelfCrossPromotionHandler::updatesChecked() {
+    return engine().classState<ClassWide<SelfCrossPromotionHandler>>()._updatesChecked;
 }
 
 std::unique_ptr<CrossPromoUtils> SelfCrossPromotionHandler::makeUtils(

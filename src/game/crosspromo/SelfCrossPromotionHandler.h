@@ -11,15 +11,13 @@ class Registry;
 class SelfCrossPromotionHandler : public CrossPromotionHandler {
 public:
     static constexpr const char* kDescriptorUrlSetting = "crosspromo.self.url";
-    // Class-wide: whether a panel of this class started a descriptor fetch in this run.
-    static inline bool _updatesChecked = false;
 
     static void describe(Registry& registry);
+    bool& updatesChecked() override;
 
 protected:
     std::unique_ptr<CrossPromoUtils> makeUtils(std::filesystem::path dataDir) const override;
     const char* descriptorUrlSetting() const override { return kDescriptorUrlSetting; }
-    bool& updatesChecked() const override { return _updatesChecked; }
 };
 
 }  // namespace wl

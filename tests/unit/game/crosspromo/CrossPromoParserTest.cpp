@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -49,6 +50,50 @@ TEST_F(CrossPromoParserTest, MissingKeysGiveEmptyDescriptor) {
     }
 }
 
+TEST_F(CrossPromoParserTest, VersionThatIsNotAWholeNumberOf32BitsCountsAsZero) {
+    const struct {
+        const char* version;
+        int expected;
+    } cases[] = {
+        {"7", 7},           {"-3", -3},  {"2147483647", 2147483647},
+        {"7.0", 7},         {"7e0", 7},  {"\"7\"", 0},
+        {"7.5", 0},         {"1e29", 0}, {"4294967296", 0},
+        {"-2147483649", 0}, {"true", 0}, {"[7]", 0},
+        {"{\"v\": 7}", 0},
+    };
+    for (const auto& c : cases) {
+        log.clearRecord();
+        const auto descriptor = parse(std::string(R"({"AppsList-Android": [{"Id": "com.a"}], )") +
+                                      "\"Version\": " + c.version + "}");
+        ASSERT_TRUE(descriptor) << c.version;
+        EXPECT_EQ(descriptor->Version, c.expected) << c.version;
+        EXPECT_EQ(descriptor->Items, (std::vector<AppItem>{AppItem{"", "", "com.a"}})) << c.version;
+        EXPECT_EQ(log.errorCount(), 0u) << c.version;
+    }
+}
+
+TEST_F(CrossPromoParserTest, ValuesOfTheWrongTypeReadAsMissingAndTheRestStands) {
+    const auto descriptor = parse(R"({"Version": 4, "AppsList-Android": [
+        {"AppTitle": 5, "IconUrl": ["http://a"], "Id": "com.a"},
+        "com.b",
+        {"AppTitle": "C", "IconUrl": "https://c.png", "Id": {"x": 1}}]})");
+
+    ASSERT_TRUE(descriptor);
+    EXPECT_EQ(descriptor->Version, 4);
+    EXPECT_EQ(descriptor->AppsCount, 3);
+    // Every element keeps its place, so the icon files of the others keep their positions.
+    EXPECT_EQ(descriptor->Items,
+              (std::vector<AppItem>{{"", "", "com.a"}, {"", "", ""}, {"C", "https://c.png", ""}}));
+
+    for (const std::string list : {"{\"Id\": \"x\"}", "\"com.x\"", "3"}) {
+        const auto listless = parse(R"({"Version": 2, "AppsList-Android": )" + list + "}");
+        ASSERT_TRUE(listless) << list;
+        EXPECT_EQ(listless->Version, 2) << list;
+        EXPECT_EQ(listless->AppsCount, 0) << list;
+    }
+    EXPECT_EQ(log.errorCount(), 0u);
+}
+
 TEST_F(CrossPromoParserTest, RefusesWhatIsNotADescriptor) {
     const std::string deep = std::string(40, '[') + std::string(40, ']');
     const struct {
@@ -59,13 +104,7 @@ TEST_F(CrossPromoParserTest, RefusesWhatIsNotADescriptor) {
         {"broken JSON", R"({"Version": 1, )"},
         {"trailing garbage", R"({"Version": 1} x)"},
         {"top level array", R"([{"Version": 1}])"},
-        {"version as text", R"({"Version": "3"})"},
-        {"version as fraction", R"({"Version": 2.5})"},
-        {"version beyond 32 bits", R"({"Version": 4294967296})"},
-        {"list as object", R"({"AppsList-Android": {"Id": "x"}})"},
-        {"app as text", R"({"AppsList-Android": ["com.x"]})"},
-        {"id as number", R"({"AppsList-Android": [{"Id": 12}]})"},
-        {"icon url as array", R"({"AppsList-Android": [{"IconUrl": ["http://a"]}]})"},
+        {"top level number", "7"},
         {"absurd nesting", R"({"Version": 1, "Other": )" + deep + "}"},
         {"invalid UTF-8", "{\"AppsList-Android\": [{\"Id\": \"\xff\xfe\"}]}"},
     };

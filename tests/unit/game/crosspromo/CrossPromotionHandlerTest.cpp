@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/crosspromo/FullscreenCrossPromotionHandler.h"
 #include "game/crosspromo/SelfCrossPromotionHandler.h"
 #include "platform/http/HttpClient.h"
+#include "platform/image/ImageDecodeWorker.h"
 #include "platform/url/UrlOpener.h"
 #include "unit/engine/store/TemporaryDirectory.h"
 #include "unit/game/crosspromo/TestPng.h"
@@ -46,15 +48,18 @@ protected:
         settings.set("crosspromo.self.url", server.url("/self.json"));
         settings.set("crosspromo.fullscreen.url", server.url("/fullscreen.json"));
         settings.set("crosspromo.log", "true");
+        newRun();
+    }
+
+    // A fresh run of the game: a new engine, so no class of panels has fetched yet.
+    void newRun() {
+        engine.reset();
         engine = std::make_unique<Engine>(log, store, settings);
         engine->scenes().setSceneDirs(
             {WL_TEST_FIXTURE_DIR "/scenes", WL_DEFAULT_ASSET_DIR "/scenes"});
         engine->provide(&http);
         engine->provide(&urls);
         engine->random().reseed(3);
-        // A fresh run of the game.
-        SelfCrossPromotionHandler::_updatesChecked = false;
-        FullscreenCrossPromotionHandler::_updatesChecked = false;
     }
 
     void load(const std::string& scene) {
@@ -239,7 +244,7 @@ TEST_F(CrossPromotionHandlerTest, FailedDownloadsLeaveTheCacheInUse) {
         {"server error", 500, "oops", "SelfCrossPromo: WWW error: HTTP 500"},
         {"broken descriptor", 200, "{\"Version\": 9, \"AppsList-Android\": [",
          "SelfCrossPromo: Error parsing downloaded descriptor file"},
-        {"wrong types", 200, "{\"Version\": 9, \"AppsList-Android\": [{\"Id\": 5}]}",
+        {"not an object", 200, "[{\"Version\": 9, \"AppsList-Android\": []}]",
          "SelfCrossPromo: Error parsing downloaded descriptor file"},
     };
     for (const auto& c : cases) {
@@ -255,7 +260,7 @@ TEST_F(CrossPromotionHandlerTest, FailedDownloadsLeaveTheCacheInUse) {
             else
                 down->stop();
             settings.set("crosspromo.self.url", down->url("/self.json"));
-            SelfCrossPromotionHandler::_updatesChecked = false;
+            newRun();
             log.clearRecord();
 
             load("CrossPromoPanel");
@@ -342,6 +347,99 @@ TEST_F(CrossPromotionHandlerTest, RunningAppItselfIsHiddenButItsPageStillOpens) 
     SelfCrossPromotionHandler& panel = selfPanel();
     EXPECT_FALSE(panel.PromoImage->gameObject().activeSelf());
     EXPECT_EQ(pressOpens(panel), std::vector<std::string>{kOwnId});
+}
+
+TEST_F(CrossPromotionHandlerTest, ImageHiddenForTheRunningAppShowsTheNextPickAgain) {
+    cacheSelf(descriptor(1, {kOwnId}), 1);
+    server.route("/self.json", 200, descriptor(2, {"com.b"}));
+    serveIcons({"com.b"});
+
+    load("CrossPromoPanel");
+    settle();
+
+    // The newer descriptor's pick is not the running app: its icon must not stay hidden.
+    SelfCrossPromotionHandler& panel = selfPanel();
+    EXPECT_TRUE(panel.PromoImage->gameObject().activeSelf());
+    ASSERT_TRUE(panel.PromoImage->sprite);
+    EXPECT_EQ(panel.PromoImage->sprite->width, 8);
+    EXPECT_EQ(pressOpens(panel), (std::vector<std::string>{kOwnId, "com.b"}));
+}
+
+TEST_F(CrossPromotionHandlerTest, ImageTheSceneHidItselfOnlyGetsItsSprite) {
+    cacheSelf(descriptor(1, {"com.a"}), 1);
+    server.route("/self.json", 200, descriptor(1, {"com.a"}));
+
+    load("CrossPromoPanel");
+    engine->find("Canvas/Promo/PromoImage")->setActive(false);
+    settle();
+
+    EXPECT_FALSE(selfPanel().PromoImage->gameObject().activeSelf());
+    EXPECT_TRUE(selfPanel().PromoImage->sprite);
+}
+
+TEST_F(CrossPromotionHandlerTest, IconsAboveThePixelLimitAreRefusedFromTheirHeader) {
+    const struct {
+        const char* what;
+        std::string icon;
+        const char* limit;
+        const char* refusal;  // "" when the icon is shown
+    } cases[] = {
+        {"hostile header", test::pngHeaderOnly(4096, 4096), "1048576",
+         "4096 x 4096 pixels, above the limit of 1048576"},
+        {"over a lowered limit", test::makePng(8, 8), "63", "8 x 8 pixels, above the limit of 63"},
+        {"at a lowered limit", test::makePng(8, 8), "64", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newRun();
+        log.clearRecord();
+        settings.set("crosspromo.max_icon_pixels", c.limit);
+        cacheSelf(descriptor(1, {"com.a"}), 0);
+        write(selfIcon(0), c.icon);
+        server.route("/self.json", 200, descriptor(1, {"com.a"}));
+
+        load("CrossPromoPanel");
+        settle();
+
+        SelfCrossPromotionHandler& panel = selfPanel();
+        if (*c.refusal) {
+            EXPECT_TRUE(
+                logged("SelfCrossPromo: cannot show " + selfIcon(0).string() + ": " + c.refusal))
+                << log.recordText();
+            EXPECT_FALSE(panel.PromoImage->sprite);
+            EXPECT_TRUE(panel.PlayBtn->onClick.empty());
+        } else {
+            ASSERT_TRUE(panel.PromoImage->sprite);
+            EXPECT_EQ(pressOpens(panel), std::vector<std::string>{"com.a"});
+        }
+    }
+}
+
+TEST_F(CrossPromotionHandlerTest, FramesGoOnWhileAnIconDecodesAndALeftSceneDropsItsIcon) {
+    cacheSelf(descriptor(1, {"com.a"}), 1);
+    server.route("/self.json", 200, descriptor(1, {"com.a"}));
+    // Work ahead of the panel's that holds the decoding thread until the test lets it go.
+    std::promise<void> open;
+    const auto held = engine->classState<ImageDecodeWorker>().submit(
+        [gate = open.get_future().share()](std::string&) {
+            gate.wait();
+            return std::optional<DecodedImage>();
+        });
+
+    load("CrossPromoPanel");
+    for (int i = 0; i < 5; ++i) frame();
+    // Every frame came back although the icon cannot have been decoded yet.
+    EXPECT_FALSE(selfPanel().PromoImage->sprite);
+    EXPECT_TRUE(selfPanel().PlayBtn->onClick.empty());
+
+    // The scene goes while its icon waits; the next one's panel is shown once the thread is free.
+    load("CrossPromoPanel");
+    frame();
+    open.set_value();
+    settle();
+    ASSERT_TRUE(selfPanel().PromoImage->sprite);
+    EXPECT_EQ(pressOpens(selfPanel()), std::vector<std::string>{"com.a"});
+    EXPECT_TRUE(held->done());
 }
 
 TEST_F(CrossPromotionHandlerTest, StoreIdIsPercentEncodedInThePageOpened) {

@@ -19,4 +19,18 @@ std::string makePng(int width, int height, std::uint8_t shade) {
     return png;
 }
 
+std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    auto big = [&png](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += char((value >> shift) & 0xFF);
+    };
+    big(13);
+    png += "IHDR";
+    big(width);
+    big(height);
+    png += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
+    big(0);                                         // the decoder does not check the CRC
+    return png;
+}
+
 }  // namespace wl::test
