@@ -84,6 +84,7 @@ void SceneManager::applyPendingSwitch() {
 void SceneManager::tearDownActive() {
     for (auto& root : active_.roots) root->destroyComponents();
     active_.roots.clear();
+    engine_.treeChanged();
 }
 
 void SceneManager::activate(SceneBuilder& builder) {
@@ -108,6 +109,7 @@ void SceneManager::keepAcrossSwitches(GameObject& root) {
     if (it == active_.roots.end()) return;
     survivors_.push_back(std::move(*it));
     active_.roots.erase(it);
+    engine_.treeChanged();
 }
 
 void SceneManager::destroyRoot(GameObject& root) {
@@ -121,6 +123,7 @@ void SceneManager::destroyAll() {
     tearDownActive();
     for (auto& root : survivors_) root->destroyComponents();
     survivors_.clear();
+    engine_.treeChanged();
 }
 
 }  // namespace wl
