@@ -56,15 +56,13 @@ void Engine::step(double realSeconds) {
     runHook(updateHooks_, "update", &Component::update, Component::kIdleUpdate);
     delayedCalls_.runDue();
     routines_.update();
-    runHook(lateUpdateHooks_, "lateUpdate", &Component::lateUpdate,
-            Component::kIdleLateUpdate);
+    runHook(lateUpdateHooks_, "lateUpdate", &Component::lateUpdate, Component::kIdleLateUpdate);
     destroyQueued();
     scenes_->applyPendingSwitch();
 }
 
 void Engine::fixedStep() {
-    runHook(fixedUpdateHooks_, "fixedUpdate", &Component::fixedUpdate,
-            Component::kIdleFixedUpdate);
+    runHook(fixedUpdateHooks_, "fixedUpdate", &Component::fixedUpdate, Component::kIdleFixedUpdate);
     triggers_->step();
 }
 
@@ -103,8 +101,7 @@ void Engine::rebuildHookLists() {
         for (Component* c : object.componentViews_) {
             if (!(c->idleHooks_ & Component::kIdleUpdate)) updateHooks_.all.push_back(c);
             if (!(c->idleHooks_ & Component::kIdleLateUpdate)) lateUpdateHooks_.all.push_back(c);
-            if (!(c->idleHooks_ & Component::kIdleFixedUpdate))
-                fixedUpdateHooks_.all.push_back(c);
+            if (!(c->idleHooks_ & Component::kIdleFixedUpdate)) fixedUpdateHooks_.all.push_back(c);
         }
     });
     hookListsStale_ = false;
