@@ -58,7 +58,7 @@ void AudioSource::Play() {
     if (clip.empty()) return;
     AudioSystem* audio = system();
     if (!audio) return;
-    auto data = audio->clips().find(clip);
+    auto data = audio->clipToPlay(clip);
     if (!data) {
         engine().log().error("AudioSource.Play: no clip named '" + clip + "' (on " +
                              gameObject().path() + ")");
@@ -71,7 +71,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(std::string clipName) {
     AudioSystem* audio = system();
     if (!audio || clipName.empty()) return;
-    auto data = audio->clips().find(clipName);
+    auto data = audio->clipToPlay(clipName);
     if (!data) {
         engine().log().error("AudioSource.PlayOneShot: no clip named '" + clipName + "' (on " +
                              gameObject().path() + ")");
