@@ -127,6 +127,7 @@ void Engine::rebuildRunnable(HookList& list, uint8_t idle) {
 void Engine::runHook(HookList& list, const char* what, void (Component::*hook)(), uint8_t idle) {
     if (hookListsStale_) rebuildHookLists();
     if (list.generation != activityGeneration_) rebuildRunnable(list, idle);
+    hookPassRunning_ = true;
     bool cleared = false;
     size_t r = 0;
     while (r < list.runnable.size()) {
@@ -150,6 +151,7 @@ void Engine::runHook(HookList& list, const char* what, void (Component::*hook)()
                        list.runnable.begin());
         }
     }
+    hookPassRunning_ = false;
     if (cleared) {
         std::erase(list.all, nullptr);
         list.generation = 0;
@@ -214,6 +216,7 @@ void Engine::destroyQueued() {
     while (!destroyQueue_.empty()) {
         GameObject* object = destroyQueue_.back();
         destroyQueue_.pop_back();
+        treeChanged();
         object->forEach([this](GameObject& o) {
             std::erase(destroyQueue_, &o);
             forgetObject(o);
@@ -223,14 +226,14 @@ void Engine::destroyQueued() {
             parent->releaseChild(*object).reset();
         else
             scenes_->destroyRoot(*object);
-        treeChanged();
     }
 }
 
 void Engine::forget(Component& component) {
+    // Stale lists are rebuilt before they are used again, unless a pass is using them now.
     constexpr uint8_t allIdle =
         Component::kIdleUpdate | Component::kIdleLateUpdate | Component::kIdleFixedUpdate;
-    if ((component.idleHooks_ & allIdle) != allIdle)
+    if ((!hookListsStale_ || hookPassRunning_) && (component.idleHooks_ & allIdle) != allIdle)
         for (HookList* list : {&updateHooks_, &lateUpdateHooks_, &fixedUpdateHooks_})
             std::replace(list->all.begin(), list->all.end(), &component,
                          static_cast<Component*>(nullptr));

@@ -150,6 +150,7 @@ private:
     };
     HookList updateHooks_, lateUpdateHooks_, fixedUpdateHooks_;
     bool hookListsStale_ = true;
+    bool hookPassRunning_ = false;
     uint64_t activityGeneration_ = 1;
     // The per-frame hooks each class was found to leave empty (Component::idleHooks_ bits).
     std::unordered_map<std::type_index, uint8_t> idleHooksByClass_;

@@ -82,9 +82,9 @@ void SceneManager::applyPendingSwitch() {
 }
 
 void SceneManager::tearDownActive() {
+    engine_.treeChanged();
     for (auto& root : active_.roots) root->destroyComponents();
     active_.roots.clear();
-    engine_.treeChanged();
 }
 
 void SceneManager::activate(SceneBuilder& builder) {
@@ -121,9 +121,9 @@ void SceneManager::destroyRoot(GameObject& root) {
 void SceneManager::destroyAll() {
     held_.reset();
     tearDownActive();
+    engine_.treeChanged();
     for (auto& root : survivors_) root->destroyComponents();
     survivors_.clear();
-    engine_.treeChanged();
 }
 
 }  // namespace wl
