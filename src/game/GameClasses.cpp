@@ -2,13 +2,8 @@
 
 #include <mutex>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
-#include "game/crosspromo/FullscreenCrossPromotionHandler.h"
-#include "game/crosspromo/SelfCrossPromotionHandler.h"
-#include "game/flow/LoadingManager.h"
-#include "game/flow/LoadingTap.h"
-#include "game/flow/MainMenuScripts.h"
-#include "game/flow/Splash.h"
 #include "game/race/AIOpenent.h"
 #include "game/race/FloatingObj.h"
 #include "game/race/GameManager.h"
@@ -22,20 +17,16 @@
 #include "game/race/Rotateobj.h"
 #include "game/race/UIManager.h"
 #include "game/race/UISoundEffectGamePlay.h"
-#include "game/ui/SlideNumber.h"
 
 namespace wl {
 
 void registerGameClasses() {
+    registerClasses();
+    // Still to convert to WL_REGISTER_CLASS in their own files (they are being rewritten):
+    // the race classes.
     static std::once_flag once;
     std::call_once(once, [] {
-        [[maybe_unused]] Registry& registry = Registry::global();
-        SelfCrossPromotionHandler::describe(registry);
-        FullscreenCrossPromotionHandler::describe(registry);
-        Splash::describe(registry);
-        LoadingManager::describe(registry);
-        LoadingTap::describe(registry);
-        MainMenuScripts::describe(registry);
+        Registry& registry = Registry::global();
         GameManager::describe(registry);
         Player::describe(registry);
         AIOpenent::describe(registry);
@@ -49,7 +40,6 @@ void registerGameClasses() {
         RaceWater::describe(registry);
         RacePanel::describe(registry);
         RaceKeys::describe(registry);
-        SlideNumber::describe(registry);
     });
 }
 

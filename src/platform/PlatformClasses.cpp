@@ -2,17 +2,21 @@
 
 #include <mutex>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "platform/vehicle/AutoDriver.h"
 #include "platform/vehicle/Buoyancy.h"
 #include "platform/vehicle/DragStripReferee.h"
-#include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/EngineSound.h"
+#include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace wl {
 
 void registerPlatformClasses() {
+    registerClasses();
+    // Still to convert to WL_REGISTER_CLASS in their own files (they are being rewritten):
+    // the vehicle classes.
     static std::once_flag once;
     std::call_once(once, [] {
         Registry& registry = Registry::global();

@@ -1,5 +1,6 @@
 #include "game/flow/Splash.h"
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -20,5 +21,7 @@ void Splash::WaitFormenu() {
     const bool tutorialDone = engine().store().getInt(profile::keys::Tutorial) != 0;
     engine().scenes().loadDirect(tutorialDone ? "MainMenu" : "GamePlay");
 }
+
+WL_REGISTER_CLASS(Splash);
 
 }  // namespace wl
