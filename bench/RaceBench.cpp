@@ -91,6 +91,37 @@ static void BM_FullRaceScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRaceScene)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+// The race alone, load excluded: the scene is loaded outside the timed part, then raced
+// from its first frame to the result dialog. The median race's game seconds per wall second.
+static void BM_RaceWithoutLoad(benchmark::State& state) {
+    auto game = headlessGame("race-only", true);
+    wl::GameApp& app = *game;
+    wl::PreferenceStore& store = app.store();
+    store.setInt("Tutorial", 1);
+    store.setInt("seasonSelected", 1);
+    store.setInt("RewardIfWin", 1000);
+    store.setInt("AIBoatSpeed", 195);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        wl::Engine& engine = app.engine();
+        state.PauseTiming();
+        engine.setTimeScale(1);
+        engine.scenes().loadNow("GamePlay");
+        state.ResumeTiming();
+        const double before = engine.time().time;
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 60 * 120 && !resultDialogShown(engine); ++frame)
+            app.frame(1.0 / 60);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        if (!resultDialogShown(engine)) state.SkipWithError("the race did not reach its result");
+        ratios.push_back((engine.time().time - before) / wall.count());
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
+                     ratios.end());
+    state.counters["simulated_per_wall"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_RaceWithoutLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
+
 // Loading the race scene alone: the part of a restart before the first frame.
 static void BM_LoadRaceScene(benchmark::State& state) {
     auto app = headlessGame("load", false);

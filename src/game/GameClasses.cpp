@@ -2,13 +2,8 @@
 
 #include <mutex>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
-#include "game/crosspromo/FullscreenCrossPromotionHandler.h"
-#include "game/crosspromo/SelfCrossPromotionHandler.h"
-#include "game/flow/LoadingManager.h"
-#include "game/flow/LoadingTap.h"
-#include "game/flow/MainMenuScripts.h"
-#include "game/flow/Splash.h"
 #include "game/race/AIDriver.h"
 #include "game/race/AIOpenent.h"
 #include "game/race/AutoDriver.h"
@@ -26,20 +21,16 @@
 #include "game/race/UIManager.h"
 #include "game/race/UISoundEffectGamePlay.h"
 #include "game/race/track/DragStripReferee.h"
-#include "game/ui/SlideNumber.h"
 
 namespace wl {
 
 void registerGameClasses() {
+    registerClasses();
+    // Still to convert to WL_REGISTER_CLASS in their own files (they are being rewritten):
+    // the race classes.
     static std::once_flag once;
     std::call_once(once, [] {
-        [[maybe_unused]] Registry& registry = Registry::global();
-        SelfCrossPromotionHandler::describe(registry);
-        FullscreenCrossPromotionHandler::describe(registry);
-        Splash::describe(registry);
-        LoadingManager::describe(registry);
-        LoadingTap::describe(registry);
-        MainMenuScripts::describe(registry);
+        Registry& registry = Registry::global();
         GameManager::describe(registry);
         Player::describe(registry);
         AIOpenent::describe(registry);
@@ -57,7 +48,6 @@ void registerGameClasses() {
         RaceWater::describe(registry);
         RacePanel::describe(registry);
         RaceKeys::describe(registry);
-        SlideNumber::describe(registry);
     });
 }
 

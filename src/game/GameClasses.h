@@ -2,7 +2,8 @@
 
 namespace wl {
 
-// Registers every component class of the game with the global registry (once).
+// Registers every self-registering class and the game classes still listed by hand with the
+// global registry (once).
 void registerGameClasses();
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "platform/vehicle/Buoyancy.h"
 #include "platform/vehicle/EngineSound.h"
@@ -12,6 +13,9 @@
 namespace wl {
 
 void registerPlatformClasses() {
+    registerClasses();
+    // Still to convert to WL_REGISTER_CLASS in their own files (they are being rewritten):
+    // the vehicle classes.
     static std::once_flag once;
     std::call_once(once, [] {
         Registry& registry = Registry::global();

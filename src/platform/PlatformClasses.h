@@ -2,7 +2,8 @@
 
 namespace wl {
 
-// Registers every component class of the platform layer with the global registry (once).
+// Registers every self-registering class and the platform classes still listed by hand with the
+// global registry (once).
 void registerPlatformClasses();
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneBuilder.h"
@@ -175,25 +176,12 @@ std::string describeTransition(const AnimatorTransition& t) {
     return text + " (" + conditions + ")";
 }
 
-FieldInfo readOnly(std::string name, ValueType type) {
-    FieldInfo f;
-    f.name = name;
-    f.type = type;
-    f.set = [name](Component&, size_t, const Value&) {
-        throw std::invalid_argument(name + " is read-only");
-    };
-    return f;
-}
-
 }  // namespace
 
 void Animator::describe(Registry& registry) {
-    FieldInfo statesField = readOnly("states", ValueType::String);
+    FieldInfo statesField = readOnlyField("states", ValueType::String);
     statesField.isArray = true;
     statesField.size = [](Component& c) { return animatorOf(c).states.size(); };
-    statesField.resize = [](Component&, size_t) {
-        throw std::invalid_argument("states is read-only");
-    };
     statesField.get = [](Component& c, size_t i) {
         const auto& states = animatorOf(c).states;
         if (i >= states.size()) throw std::out_of_range("no state " + std::to_string(i));
@@ -201,12 +189,9 @@ void Animator::describe(Registry& registry) {
     };
     statesField.load = loadStates;
 
-    FieldInfo transitionsField = readOnly("transitions", ValueType::String);
+    FieldInfo transitionsField = readOnlyField("transitions", ValueType::String);
     transitionsField.isArray = true;
     transitionsField.size = [](Component& c) { return animatorOf(c).transitions.size(); };
-    transitionsField.resize = [](Component&, size_t) {
-        throw std::invalid_argument("transitions is read-only");
-    };
     transitionsField.get = [](Component& c, size_t i) {
         const auto& transitions = animatorOf(c).transitions;
         if (i >= transitions.size()) throw std::out_of_range("no transition " + std::to_string(i));
@@ -214,17 +199,12 @@ void Animator::describe(Registry& registry) {
     };
     transitionsField.load = loadTransitions;
 
-    FieldInfo current = readOnly("currentState", ValueType::String);
-    current.get = [](Component& c, size_t) { return Value(animatorOf(c).currentState()); };
-    FieldInfo time = readOnly("stateTime", ValueType::Float);
-    time.get = [](Component& c, size_t) { return Value(animatorOf(c).stateTime()); };
-
     registry.add<Animator>("Animator")
         .customField(std::move(statesField))
         .customField(std::move(transitionsField))
-        .customField(std::move(current))
-        .customField(std::move(time))
-        .field("speed", &Animator::speed)
+        .readOnly("currentState", &Animator::currentState)
+        .readOnly("stateTime", &Animator::stateTime)
+        .WL_FIELD(speed)
         .op("SetTrigger", &Animator::SetTrigger)
         .op("ResetTrigger", &Animator::ResetTrigger)
         .op("SetBoolTrue", &Animator::SetBoolTrue)
@@ -362,5 +342,7 @@ void Animator::applyMotion() {
     if (state->rotation) transform.rotation = mix(fromRotation_, *state->rotation);
     if (state->scale) transform.scale = mix(fromScale_, *state->scale);
 }
+
+WL_REGISTER_CLASS(Animator);
 
 }  // namespace wl

@@ -12,6 +12,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual void pump(AudioMixer& mixer, double realSeconds) = 0;
+    // Whether the device plays samples; a silent one only advances the voices by their length.
+    virtual bool needsSamples() const { return true; }
     // "silent", or the driver and format of a real device, for the log.
     virtual std::string describe() const = 0;
 };
@@ -21,6 +23,7 @@ public:
 class SilentAudioDevice : public AudioDevice {
 public:
     void pump(AudioMixer& mixer, double realSeconds) override;
+    bool needsSamples() const override { return false; }
     std::string describe() const override { return "silent"; }
 
 private:

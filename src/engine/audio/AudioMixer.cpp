@@ -15,7 +15,12 @@ VoiceSettings AudioMixer::sanitised(VoiceSettings settings) {
 }
 
 VoiceId AudioMixer::play(std::shared_ptr<const AudioClip> clip, VoiceSettings settings) {
-    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+    if (!clip) return 0;
+    return play(std::make_shared<const LazyClip>(std::move(clip)), settings);
+}
+
+VoiceId AudioMixer::play(std::shared_ptr<const LazyClip> clip, VoiceSettings settings) {
+    if (!clip || clip->frames() == 0 || clip->sampleRate() <= 0) return 0;
     Voice voice;
     voice.id = nextId_++;
     voice.clip = std::move(clip);
@@ -54,7 +59,7 @@ void AudioMixer::update(VoiceId id, VoiceSettings settings) {
 
 double AudioMixer::position(VoiceId id) const {
     const Voice* v = find(id);
-    return v ? v->position / v->clip->sampleRate : 0;
+    return v ? v->position / v->clip->sampleRate() : 0;
 }
 
 void AudioMixer::setMasterVolume(float volume) {
@@ -71,9 +76,9 @@ void AudioMixer::render(float* out, size_t frames) {
 }
 
 void AudioMixer::renderVoice(Voice& voice, float* out, size_t frames) {
-    const AudioClip& clip = *voice.clip;
+    const LazyClip& clip = *voice.clip;
     const double length = double(clip.frames());
-    const double step = double(voice.settings.pitch) * clip.sampleRate / sampleRate_;
+    const double step = double(voice.settings.pitch) * clip.sampleRate() / sampleRate_;
     const float target = voice.settings.volume * master_;
     const float from = voice.lastGain < 0 ? target : voice.lastGain;
     voice.lastGain = target;
@@ -89,8 +94,18 @@ void AudioMixer::renderVoice(Voice& voice, float* out, size_t frames) {
         return;
     }
 
-    const float* samples = clip.samples.data();
-    const size_t count = clip.frames();
+    if (!voice.made) {
+        try {
+            voice.made = clip.made();
+        } catch (...) {
+            // Sources make their clip when they play it and report a failure there; a clip
+            // that cannot be made here only stays silent.
+            voice.ended = true;
+            return;
+        }
+    }
+    const float* samples = voice.made->samples.data();
+    const size_t count = voice.made->frames();
     for (size_t f = 0; f < frames; ++f) {
         // The gain moves to its new value over the buffer, so volume changes do not click.
         const float gain = from + (target - from) * float(f + 1) / float(frames);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/LazyClip.h"
 
 namespace wl {
 
@@ -22,7 +23,8 @@ struct VoiceSettings {
 // Mixes the playing voices into interleaved stereo frames at one output sample rate, scaled by
 // the master volume. Pure code on the main thread: a device asks for frames (or, when silent,
 // only advances) once a frame. A voice that is not looping ends at the end of its clip and is
-// then no longer playing.
+// then no longer playing. Advancing needs only a clip's length; its samples are made the first
+// time a device asks for frames.
 class AudioMixer {
 public:
     static constexpr int kChannels = 2;
@@ -33,7 +35,9 @@ public:
     int sampleRate() const { return sampleRate_; }
 
     // Starts CLIP from its beginning; 0 (and nothing plays) for a null or empty clip.
+    VoiceId play(std::shared_ptr<const LazyClip> clip, VoiceSettings settings);
     VoiceId play(std::shared_ptr<const AudioClip> clip, VoiceSettings settings);
+    VoiceId play(std::nullptr_t, VoiceSettings) { return 0; }
     void stop(VoiceId voice);
     void stopAll();
     bool isPlaying(VoiceId voice) const;
@@ -54,7 +58,8 @@ public:
 private:
     struct Voice {
         VoiceId id;
-        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<const LazyClip> clip;
+        std::shared_ptr<const AudioClip> made;  // the samples, once a render needed them
         VoiceSettings settings;
         double position = 0;  // in clip frames
         float lastGain = -1;  // volume x master at the end of the last render; <0 before it

@@ -1,43 +1,25 @@
 #include "engine/audio/AudioSource.h"
 
-#include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 
 namespace wl {
 
-namespace {
-
-template <class Read>
-FieldInfo readOnlyField(std::string name, ValueType type, Read read) {
-    FieldInfo f;
-    f.name = name;
-    f.type = type;
-    f.get = [read](Component& c, size_t) { return Value(read(static_cast<AudioSource&>(c))); };
-    f.set = [name](Component&, size_t, const Value&) {
-        throw std::invalid_argument(name + " is read-only");
-    };
-    return f;
-}
-
-}  // namespace
-
 void AudioSource::describe(Registry& registry) {
     registry.add<AudioSource>("AudioSource")
-        .field("clip", &AudioSource::clip)
-        .field("mute", &AudioSource::mute)
-        .field("volume", &AudioSource::volume)
-        .field("loop", &AudioSource::loop)
-        .field("pitch", &AudioSource::pitch)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .customField(readOnlyField("isPlaying", ValueType::Bool,
-                                   [](const AudioSource& s) { return s.isPlaying(); }))
-        .customField(
-            readOnlyField("time", ValueType::Float, [](const AudioSource& s) { return s.time(); }))
+        .WL_FIELD(clip)
+        .WL_FIELD(mute)
+        .WL_FIELD(volume)
+        .WL_FIELD(loop)
+        .WL_FIELD(pitch)
+        .WL_FIELD(playOnAwake)
+        .readOnly("isPlaying", &AudioSource::isPlaying)
+        .readOnly("time", &AudioSource::time)
         .op("Play", &AudioSource::Play)
         .op("Stop", &AudioSource::Stop)
         .op("PlayOneShot", &AudioSource::PlayOneShot)
@@ -58,7 +40,7 @@ void AudioSource::Play() {
     if (clip.empty()) return;
     AudioSystem* audio = system();
     if (!audio) return;
-    auto data = audio->clips().find(clip);
+    auto data = audio->clipToPlay(clip);
     if (!data) {
         engine().log().error("AudioSource.Play: no clip named '" + clip + "' (on " +
                              gameObject().path() + ")");
@@ -71,7 +53,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(std::string clipName) {
     AudioSystem* audio = system();
     if (!audio || clipName.empty()) return;
-    auto data = audio->clips().find(clipName);
+    auto data = audio->clipToPlay(clipName);
     if (!data) {
         engine().log().error("AudioSource.PlayOneShot: no clip named '" + clipName + "' (on " +
                              gameObject().path() + ")");
@@ -131,5 +113,7 @@ void AudioSource::onDestroy() {
 void AudioSource::lateUpdate() {
     sync();
 }
+
+WL_REGISTER_CLASS(AudioSource);
 
 }  // namespace wl

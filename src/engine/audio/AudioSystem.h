@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -19,9 +20,14 @@ public:
     AudioMixer& mixer() { return mixer_; }
     const AudioMixer& mixer() const { return mixer_; }
 
-    // Null puts the silent device back.
+    // Null puts the silent device back. A device that plays samples has the clips made on a
+    // thread of their own from now on.
     void setDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice& device() { return *device_; }
+
+    // The clip named NAME for a voice (null when there is none): on a device that plays
+    // samples, made first, so that a clip that cannot be made fails here and not in the mix.
+    std::shared_ptr<const LazyClip> clipToPlay(std::string_view name);
 
     // Once a frame: takes the master volume and lets the device play what the frame's real time
     // asks for.

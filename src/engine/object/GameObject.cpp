@@ -28,7 +28,10 @@ void GameObject::setActive(bool active) {
     const bool before = activeInHierarchy();
     activeSelf_ = active;
     const bool after = activeInHierarchy();
-    if (live_ && before != after) hierarchyActivityChanged(after);
+    if (live_ && before != after) {
+        engine_.hookActivityChanged();
+        hierarchyActivityChanged(after);
+    }
 }
 
 glm::mat4 GameObject::worldMatrix() const {
@@ -48,6 +51,7 @@ GameObject& GameObject::adoptChild(std::unique_ptr<GameObject> child) {
     GameObject& added = *child;
     children_.push_back(std::move(child));
     if (live_) {
+        engine_.treeChanged();
         added.setLive(true);
         if (added.activeInHierarchy()) added.hierarchyActivityChanged(true);
     }
@@ -61,6 +65,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject& child) {
     std::unique_ptr<GameObject> released = std::move(*it);
     children_.erase(it);
     released->parent_ = nullptr;
+    if (live_) engine_.treeChanged();
     return released;
 }
 
@@ -98,6 +103,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component, const ClassI
     Component& added = *component;
     components_.push_back(std::move(component));
     componentViews_.push_back(&added);
+    engine_.componentAttached(added);
     if (live_ && activeInHierarchy()) activateComponent(added);
     return added;
 }
@@ -121,6 +127,7 @@ void GameObject::activateComponent(Component& c) {
     // Awake may have switched things off again.
     if (!c.enabled_ || !activeInHierarchy() || c.enabledCalled_) return;
     c.enabledCalled_ = true;
+    engine_.hookActivityChanged();
     engine_.guarded(&c, "onEnable", [&] { c.onEnable(); });
     if (!c.started_) engine_.queueStart(c);
 }
@@ -128,6 +135,7 @@ void GameObject::activateComponent(Component& c) {
 void GameObject::deactivateComponent(Component& c) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
+        engine_.hookActivityChanged();
         engine_.guarded(&c, "onDisable", [&] { c.onDisable(); });
     }
     // Leaving the active tree stops routines; switching the component off does not.

@@ -5,16 +5,14 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/TriggerWorld.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 
 namespace wl {
 
 void Collider::describe(Registry& registry) {
-    registry.add<Collider>("BoxCollider")
-        .field("center", &Collider::center)
-        .field("size", &Collider::size)
-        .field("isTrigger", &Collider::isTrigger);
+    registry.add<Collider>("BoxCollider").WL_FIELD(center).WL_FIELD(size).WL_FIELD(isTrigger);
 }
 
 void Body::describe(Registry& registry) {
@@ -49,5 +47,8 @@ bool Collider::overlaps(const Collider& other) const {
     return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y &&
            aMin.z <= bMax.z && aMax.z >= bMin.z;
 }
+
+WL_REGISTER_CLASS(Collider);
+WL_REGISTER_CLASS(Body);
 
 }  // namespace wl

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/registry/ClassInfo.h"
@@ -12,8 +14,20 @@ namespace wl {
 class Routine;
 class Registry;
 
+namespace detail {
+template <class P>
+struct MemberPointee;
+template <class T, class Owner>
+struct MemberPointee<T Owner::*> {
+    using type = T;
+};
+}  // namespace detail
+
 // Describes class C to the registry from member pointers:
-//   registry.add<UIManager>("_UIManager").field("Pausepanel", &UIManager::Pausepanel)
+//   registry.add<UIManager>("_UIManager")
+//       .WL_FIELD(Pausepanel)                     // a field under the member's own name
+//       .field("rpm", &UIManager::RPM)            // ... or under a name of its own
+//       .readOnly("isRacing", &UIManager::isRacing)
 //       .op("PauseBtn", &UIManager::PauseBtn);
 template <class C>
 class ClassBuilder {
@@ -35,6 +49,35 @@ public:
         else
             info_->fields.push_back(scalarField<M>(name, member));
         return *this;
+    }
+
+    // A field named after its member; what WL_FIELD(member) expands to. MEMBER_OF maps a
+    // C* (never dereferenced) to the member pointer, so the member is named only once.
+    // A member of a base class of C is taken as a member of C.
+    template <class MemberOf>
+    requires std::invocable<MemberOf, C*> ClassBuilder& namedField(std::string name,
+                                                                   MemberOf memberOf) {
+        const auto member = memberOf(static_cast<C*>(nullptr));
+        using M = typename detail::MemberPointee<std::remove_const_t<decltype(member)>>::type;
+        return field<M>(std::move(name), static_cast<M C::*>(member));
+    }
+
+    // A field read through GETTER (a const member function or a callable taking const C&);
+    // writing it is an error naming it.
+    template <class R>
+    ClassBuilder& readOnly(std::string name, R (C::*getter)() const) {
+        return readOnly(std::move(name), [getter](const C& c) { return (c.*getter)(); });
+    }
+    template <class Read>
+    requires std::invocable<Read, const C&> ClassBuilder& readOnly(std::string name, Read read) {
+        using Traits =
+            detail::FieldTraits<std::remove_cvref_t<std::invoke_result_t<Read, const C&>>>;
+        FieldInfo f = readOnlyField(std::move(name), Traits::type);
+        if constexpr (Traits::type == ValueType::Component)
+            f.referenceClass = detail::demangledName(
+                typeid(std::remove_pointer_t<std::invoke_result_t<Read, const C&>>));
+        f.get = [read](Component& c, size_t) { return Traits::toValue(read(self(c))); };
+        return customField(std::move(f));
     }
 
     ClassBuilder& customField(FieldInfo field) {
@@ -117,6 +160,13 @@ private:
 
 }  // namespace wl
 
+// `.WL_FIELD(RPM)` registers the member RPM under its own name: `.field("RPM", &Class::RPM)`.
+#define WL_FIELD(member)                                \
+    namedField(#member, [](auto* of) {                  \
+        using Of = std::remove_pointer_t<decltype(of)>; \
+        return &Of::member;                             \
+    })
+
 #include "engine/object/Component.h"
 #include "engine/registry/Registry.h"
 #include "engine/schedule/Routine.h"
@@ -129,6 +179,12 @@ ClassBuilder<C>& ClassBuilder<C>::inherits() {
     static_assert(std::is_base_of_v<Base, C>);
     if (!info_) return *this;
     const ClassInfo* base = registry_.find(typeid(Base));
+    // Classes register themselves in no fixed order: a base that describes itself goes first.
+    if constexpr (requires(Registry & r) { Base::describe(r); })
+        if (!base) {
+            Base::describe(registry_);
+            base = registry_.find(typeid(Base));
+        }
     if (!base) throw std::logic_error("register the base class first");
     info_->fields.insert(info_->fields.end(), base->fields.begin(), base->fields.end());
     info_->operations.insert(info_->operations.end(), base->operations.begin(),

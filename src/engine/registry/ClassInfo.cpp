@@ -5,6 +5,17 @@
 
 namespace wl {
 
+FieldInfo readOnlyField(std::string name, ValueType type) {
+    FieldInfo f;
+    f.name = name;
+    f.type = type;
+    f.set = [name](Component&, size_t, const Value&) {
+        throw std::invalid_argument(name + " is read-only");
+    };
+    f.resize = [name](Component&, size_t) { throw std::invalid_argument(name + " is read-only"); };
+    return f;
+}
+
 const FieldInfo* ClassInfo::field(std::string_view fieldName) const {
     auto it = std::find_if(fields.begin(), fields.end(),
                            [&](const FieldInfo& f) { return f.name == fieldName; });

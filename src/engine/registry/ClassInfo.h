@@ -41,6 +41,10 @@ struct FieldInfo {
     std::function<void(Component&, const nlohmann::json&, FieldLoadContext&)> load;
 };
 
+// A field that scenes and the console may read but never write: its setter (and, for an array,
+// its resize) refuses with "NAME is read-only". The getter is left to the caller.
+FieldInfo readOnlyField(std::string name, ValueType type);
+
 struct OperationInfo {
     std::string name;
     ValueType argument = ValueType::None;  // None, Int, Float, Bool or String

@@ -1,6 +1,7 @@
 #include "engine/registry/Value.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -41,6 +42,18 @@ static std::string formatFloat(double v) {
     return buffer;
 }
 
+// "(a, b, c)". Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) inside
+// the standard library for a literal added in front of a temporary string.
+static std::string formatTuple(std::initializer_list<double> parts) {
+    std::string out(1, '(');
+    for (double part : parts) {
+        if (out.size() > 1) out += ", ";
+        out += formatFloat(part);
+    }
+    out += ')';
+    return out;
+}
+
 std::string toString(const Value& value) {
     struct Printer {
         std::string operator()(std::monostate) const { return "null"; }
@@ -48,12 +61,9 @@ std::string toString(const Value& value) {
         std::string operator()(float v) const { return formatFloat(v); }
         std::string operator()(bool v) const { return v ? "true" : "false"; }
         std::string operator()(const std::string& v) const { return v; }
-        std::string operator()(const glm::vec3& v) const {
-            return "(" + formatFloat(v.x) + ", " + formatFloat(v.y) + ", " + formatFloat(v.z) + ")";
-        }
+        std::string operator()(const glm::vec3& v) const { return formatTuple({v.x, v.y, v.z}); }
         std::string operator()(const Color& c) const {
-            return "(" + formatFloat(c.r) + ", " + formatFloat(c.g) + ", " + formatFloat(c.b) +
-                   ", " + formatFloat(c.a) + ")";
+            return formatTuple({c.r, c.g, c.b, c.a});
         }
         std::string operator()(GameObject* o) const { return o ? o->path() : "null"; }
         std::string operator()(Component* c) const {

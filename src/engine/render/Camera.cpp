@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 
@@ -11,14 +12,14 @@ namespace wl {
 
 void Camera::describe(Registry& registry) {
     registry.add<Camera>("Camera")
-        .field("depth", &Camera::depth)
-        .field("orthographic", &Camera::orthographic)
-        .field("orthographicSize", &Camera::orthographicSize)
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClipPlane", &Camera::nearClipPlane)
-        .field("farClipPlane", &Camera::farClipPlane)
-        .field("clearColor", &Camera::clearColor)
-        .field("clearSky", &Camera::clearSky);
+        .WL_FIELD(depth)
+        .WL_FIELD(orthographic)
+        .WL_FIELD(orthographicSize)
+        .WL_FIELD(fieldOfView)
+        .WL_FIELD(nearClipPlane)
+        .WL_FIELD(farClipPlane)
+        .WL_FIELD(clearColor)
+        .WL_FIELD(clearSky);
 }
 
 glm::vec3 Camera::position() const {
@@ -62,5 +63,7 @@ Camera* Camera::current(const Engine& engine) {
     });
     return best;
 }
+
+WL_REGISTER_CLASS(Camera);
 
 }  // namespace wl

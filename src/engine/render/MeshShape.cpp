@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
@@ -38,9 +39,11 @@ const std::vector<std::string>& MeshShape::shapeNames() {
 void MeshShape::describe(Registry& registry) {
     registry.add<MeshShape>("MeshShape")
         .customField(shapeField())
-        .field("color", &MeshShape::color)
-        .field("accentColor", &MeshShape::accentColor)
-        .field("size", &MeshShape::size);
+        .WL_FIELD(color)
+        .WL_FIELD(accentColor)
+        .WL_FIELD(size);
 }
+
+WL_REGISTER_CLASS(MeshShape);
 
 }  // namespace wl

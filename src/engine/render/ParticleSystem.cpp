@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
@@ -14,26 +15,20 @@
 namespace wl {
 
 void ParticleSystem::describe(Registry& registry) {
-    FieldInfo playing;
-    playing.name = "isPlaying";
-    playing.type = ValueType::Bool;
-    playing.get = [](Component& c, size_t) {
-        return Value(static_cast<ParticleSystem&>(c).isPlaying());
-    };
     registry.add<ParticleSystem>("ParticleSystem")
-        .field("emissionRate", &ParticleSystem::emissionRate)
-        .field("lifetime", &ParticleSystem::lifetime)
-        .field("startSpeed", &ParticleSystem::startSpeed)
-        .field("startSize", &ParticleSystem::startSize)
-        .field("endSize", &ParticleSystem::endSize)
-        .field("startColor", &ParticleSystem::startColor)
-        .field("endColor", &ParticleSystem::endColor)
-        .field("gravity", &ParticleSystem::gravity)
-        .field("spread", &ParticleSystem::spread)
-        .field("direction", &ParticleSystem::direction)
-        .field("maxParticles", &ParticleSystem::maxParticles)
-        .field("playOnAwake", &ParticleSystem::playOnAwake)
-        .customField(std::move(playing))
+        .WL_FIELD(emissionRate)
+        .WL_FIELD(lifetime)
+        .WL_FIELD(startSpeed)
+        .WL_FIELD(startSize)
+        .WL_FIELD(endSize)
+        .WL_FIELD(startColor)
+        .WL_FIELD(endColor)
+        .WL_FIELD(gravity)
+        .WL_FIELD(spread)
+        .WL_FIELD(direction)
+        .WL_FIELD(maxParticles)
+        .WL_FIELD(playOnAwake)
+        .readOnly("isPlaying", &ParticleSystem::isPlaying)
         .op("play", &ParticleSystem::play)
         .op("stop", &ParticleSystem::stop)
         .op("clear", &ParticleSystem::clear)
@@ -116,5 +111,7 @@ void ParticleSystem::spawn() {
     p.lifetime = std::max(0.01f, lifetime * (0.8f + 0.4f * random01()));
     particles_.push_back(p);
 }
+
+WL_REGISTER_CLASS(ParticleSystem);
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 
@@ -10,12 +11,12 @@ namespace wl {
 
 void WaterSurface::describe(Registry& registry) {
     registry.add<WaterSurface>("WaterSurface")
-        .field("color", &WaterSurface::color)
-        .field("highlightColor", &WaterSurface::highlightColor)
-        .field("size", &WaterSurface::size)
-        .field("tiling", &WaterSurface::tiling)
-        .field("scrollSpeed", &WaterSurface::scrollSpeed)
-        .field("textureOffset", &WaterSurface::textureOffset);
+        .WL_FIELD(color)
+        .WL_FIELD(highlightColor)
+        .WL_FIELD(size)
+        .WL_FIELD(tiling)
+        .WL_FIELD(scrollSpeed)
+        .WL_FIELD(textureOffset);
 }
 
 void WaterSurface::update() {
@@ -28,5 +29,7 @@ void WaterSurface::update() {
 float WaterSurface::heightAt(float, float) const {
     return gameObject().worldPosition().y;
 }
+
+WL_REGISTER_CLASS(WaterSurface);
 
 }  // namespace wl

@@ -53,16 +53,16 @@ void Engine::step(double realSeconds) {
         fixedStep();
     }
     runPendingStarts();
-    callOnLiveComponents("update", &Component::update, Component::kIdleUpdate);
+    runHook(updateHooks_, "update", &Component::update, Component::kIdleUpdate);
     delayedCalls_.runDue();
     routines_.update();
-    callOnLiveComponents("lateUpdate", &Component::lateUpdate, Component::kIdleLateUpdate);
+    runHook(lateUpdateHooks_, "lateUpdate", &Component::lateUpdate, Component::kIdleLateUpdate);
     destroyQueued();
     scenes_->applyPendingSwitch();
 }
 
 void Engine::fixedStep() {
-    callOnLiveComponents("fixedUpdate", &Component::fixedUpdate, Component::kIdleFixedUpdate);
+    runHook(fixedUpdateHooks_, "fixedUpdate", &Component::fixedUpdate, Component::kIdleFixedUpdate);
     triggers_->step();
 }
 
@@ -74,6 +74,7 @@ void Engine::runPendingStarts() {
         // Switched off before its start: it starts when it is next enabled.
         if (c->started_ || !c->enabledCalled_) continue;
         c->started_ = true;
+        hookActivityChanged();
         guarded(c, "start", [&] { c->start(); });
     }
     pendingStarts_.clear();
@@ -85,27 +86,76 @@ void Engine::queueStart(Component& component) {
     pendingStarts_.push_back(&component);
 }
 
-void Engine::callOnLiveComponents(const char* what, void (Component::*hook)(), uint8_t idle) {
-    for (GameObject* root : roots()) callInTree(*root, what, hook, idle);
+void Engine::componentAttached(Component& component) {
+    auto known = idleHooksByClass_.find(typeid(component));
+    if (known != idleHooksByClass_.end()) component.idleHooks_ |= known->second;
+    if (component.object_->live_) treeChanged();
 }
 
-// Walks only subtrees active in the tree; index loops because hooks may add objects.
-void Engine::callInTree(GameObject& object, const char* what, void (Component::*hook)(),
-                        uint8_t idle) {
-    if (!object.activeSelf_) return;
-    for (size_t i = 0; i < object.componentViews_.size(); ++i) {
-        Component& c = *object.componentViews_[i];
-        if (c.started_ && c.enabledCalled_ && !(c.idleHooks_ & idle)) {
+void Engine::rebuildHookLists() {
+    for (HookList* list : {&updateHooks_, &lateUpdateHooks_, &fixedUpdateHooks_}) {
+        list->all.clear();
+        list->generation = 0;
+    }
+    forEachLiveObject([this](GameObject& object) {
+        for (Component* c : object.componentViews_) {
+            if (!(c->idleHooks_ & Component::kIdleUpdate)) updateHooks_.all.push_back(c);
+            if (!(c->idleHooks_ & Component::kIdleLateUpdate)) lateUpdateHooks_.all.push_back(c);
+            if (!(c->idleHooks_ & Component::kIdleFixedUpdate)) fixedUpdateHooks_.all.push_back(c);
+        }
+    });
+    hookListsStale_ = false;
+}
+
+bool Engine::takesHook(const Component& c, uint8_t idle) {
+    return c.started_ && c.enabledCalled_ && !(c.idleHooks_ & idle) &&
+           c.object_->activeInHierarchy();
+}
+
+void Engine::rebuildRunnable(HookList& list, uint8_t idle) {
+    list.runnable.clear();
+    for (size_t i = 0; i < list.all.size(); ++i)
+        if (list.all[i] && takesHook(*list.all[i], idle))
+            list.runnable.push_back(static_cast<uint32_t>(i));
+    list.generation = activityGeneration_;
+}
+
+// Components added by a hook are not started yet, so they first take part in the next pass,
+// as in a walk of the tree; a component that a hook switches on or off takes part in this
+// pass when it comes later in the tree, so a change of activity rebuilds the runnable
+// positions and the pass goes on after the component it was at.
+void Engine::runHook(HookList& list, const char* what, void (Component::*hook)(), uint8_t idle) {
+    if (hookListsStale_) rebuildHookLists();
+    if (list.generation != activityGeneration_) rebuildRunnable(list, idle);
+    hookPassRunning_ = true;
+    bool cleared = false;
+    size_t r = 0;
+    while (r < list.runnable.size()) {
+        const uint32_t at = list.runnable[r++];
+        if (Component* c = list.all[at]; c && takesHook(*c, idle)) {
             try {
-                (c.*hook)();
+                (c->*hook)();
             } catch (...) {
-                logFailure(&c, what, std::current_exception());
+                logFailure(c, what, std::current_exception());
+            }
+            // The base version marked it idle: its class has no such hook.
+            if (list.all[at] && (list.all[at]->idleHooks_ & idle)) {
+                idleHooksByClass_[typeid(*list.all[at])] |= idle;
+                list.all[at] = nullptr;
+                cleared = true;
             }
         }
-        if (!object.activeSelf_) return;
+        if (list.generation != activityGeneration_) {
+            rebuildRunnable(list, idle);
+            r = size_t(std::upper_bound(list.runnable.begin(), list.runnable.end(), at) -
+                       list.runnable.begin());
+        }
     }
-    for (size_t i = 0; i < object.children_.size(); ++i)
-        callInTree(*object.children_[i], what, hook, idle);
+    hookPassRunning_ = false;
+    if (cleared) {
+        std::erase(list.all, nullptr);
+        list.generation = 0;
+    }
 }
 
 void Engine::forEachLiveObject(const std::function<void(GameObject&)>& visit) const {
@@ -166,6 +216,7 @@ void Engine::destroyQueued() {
     while (!destroyQueue_.empty()) {
         GameObject* object = destroyQueue_.back();
         destroyQueue_.pop_back();
+        treeChanged();
         object->forEach([this](GameObject& o) {
             std::erase(destroyQueue_, &o);
             forgetObject(o);
@@ -179,6 +230,13 @@ void Engine::destroyQueued() {
 }
 
 void Engine::forget(Component& component) {
+    // Stale lists are rebuilt before they are used again, unless a pass is using them now.
+    constexpr uint8_t allIdle =
+        Component::kIdleUpdate | Component::kIdleLateUpdate | Component::kIdleFixedUpdate;
+    if ((!hookListsStale_ || hookPassRunning_) && (component.idleHooks_ & allIdle) != allIdle)
+        for (HookList* list : {&updateHooks_, &lateUpdateHooks_, &fixedUpdateHooks_})
+            std::replace(list->all.begin(), list->all.end(), &component,
+                         static_cast<Component*>(nullptr));
     delayedCalls_.cancel(component);
     routines_.stopOwner(&component);
     triggers_->forget(component);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -119,10 +121,22 @@ private:
     void queueStart(Component& component);
     void forget(Component& component);
     void forgetObject(GameObject& object);
-    // HOOK on every started, enabled component active in the tree, unless IDLE (its bit in
-    // Component::idleHooks_) says the component's class leaves it empty.
-    void callOnLiveComponents(const char* what, void (Component::*hook)(), uint8_t idle);
-    void callInTree(GameObject& object, const char* what, void (Component::*hook)(), uint8_t idle);
+    // Called whenever the live tree changes shape: a component or child added to a live
+    // object, a child released, the roots replaced or reordered. The per-hook lists are then
+    // rebuilt before their next pass.
+    void treeChanged() { hookListsStale_ = true; }
+    // Called whenever a component may have started or stopped taking per-frame calls: it
+    // started, it was enabled or disabled, its object changed activity in the tree.
+    void hookActivityChanged() { ++activityGeneration_; }
+    // A new component takes the per-frame hooks its class is already known to leave empty.
+    void componentAttached(Component& component);
+    struct HookList;
+    // HOOK on every started, enabled component active in the tree whose class has one, in
+    // tree order.
+    void runHook(HookList& list, const char* what, void (Component::*hook)(), uint8_t idle);
+    void rebuildHookLists();
+    void rebuildRunnable(HookList& list, uint8_t idle);
+    static bool takesHook(const Component& component, uint8_t idle);
     void fixedStep();
     void destroyQueued();
 
@@ -137,6 +151,22 @@ private:
     std::unique_ptr<TriggerWorld> triggers_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Component*> pendingStarts_;
+    // For each of update, lateUpdate and fixedUpdate: every live component whose class has
+    // that hook, in the order of a depth-first walk of the roots (rebuilt when the tree changes
+    // shape), and the positions in it of the ones that take the call now (rebuilt when activity
+    // changes). A destroyed component's entry is cleared at once, so a pass under way never
+    // meets it.
+    struct HookList {
+        std::vector<Component*> all;
+        std::vector<uint32_t> runnable;
+        uint64_t generation = 0;  // the activity generation RUNNABLE was built for
+    };
+    HookList updateHooks_, lateUpdateHooks_, fixedUpdateHooks_;
+    bool hookListsStale_ = true;
+    bool hookPassRunning_ = false;
+    uint64_t activityGeneration_ = 1;
+    // The per-frame hooks each class was found to leave empty (Component::idleHooks_ bits).
+    std::unordered_map<std::type_index, uint8_t> idleHooksByClass_;
     std::vector<GameObject*> destroyQueue_;
     std::unordered_map<std::type_index, Component*> instances_;
     std::unordered_map<std::type_index, void*> services_;

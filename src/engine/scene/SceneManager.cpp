@@ -82,6 +82,7 @@ void SceneManager::applyPendingSwitch() {
 }
 
 void SceneManager::tearDownActive() {
+    engine_.treeChanged();
     for (auto& root : active_.roots) root->destroyComponents();
     active_.roots.clear();
 }
@@ -108,6 +109,7 @@ void SceneManager::keepAcrossSwitches(GameObject& root) {
     if (it == active_.roots.end()) return;
     survivors_.push_back(std::move(*it));
     active_.roots.erase(it);
+    engine_.treeChanged();
 }
 
 void SceneManager::destroyRoot(GameObject& root) {
@@ -119,6 +121,7 @@ void SceneManager::destroyRoot(GameObject& root) {
 void SceneManager::destroyAll() {
     held_.reset();
     tearDownActive();
+    engine_.treeChanged();
     for (auto& root : survivors_) root->destroyComponents();
     survivors_.clear();
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneValues.h"
@@ -68,7 +69,7 @@ void Button::describe(Registry& registry) {
     bindings.name = "onClick";
     bindings.load = loadBindings;
     registry.add<Button>("Button")
-        .field("interactable", &Button::interactable)
+        .WL_FIELD(interactable)
         .customField(std::move(bindings))
         .op("click", &Button::click);
 }
@@ -114,5 +115,7 @@ std::optional<std::string> Button::pressRefusal() const {
     }
     return std::nullopt;
 }
+
+WL_REGISTER_CLASS(Button);
 
 }  // namespace wl

@@ -1,15 +1,16 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
 
 void CanvasGroup::describe(Registry& registry) {
     registry.add<CanvasGroup>("CanvasGroup")
-        .field("alpha", &CanvasGroup::alpha)
-        .field("interactable", &CanvasGroup::interactable)
-        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        .WL_FIELD(alpha)
+        .WL_FIELD(interactable)
+        .WL_FIELD(blocksRaycasts);
 }
 
 template <class Test>
@@ -38,5 +39,7 @@ float CanvasGroup::alphaAt(const GameObject& object) {
     });
     return alpha;
 }
+
+WL_REGISTER_CLASS(CanvasGroup);
 
 }  // namespace wl

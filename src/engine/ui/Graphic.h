@@ -20,8 +20,7 @@ public:
 protected:
     template <class C>
     static void describeGraphic(ClassBuilder<C>& builder) {
-        builder.template field<Color>("color", &C::color)
-            .template field<bool>("raycastTarget", &C::raycastTarget);
+        builder.WL_FIELD(color).WL_FIELD(raycastTarget);
     }
 };
 

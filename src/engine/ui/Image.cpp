@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
@@ -37,13 +38,15 @@ void Image::describe(Registry& registry) {
     auto builder = registry.add<Image>("Image");
     describeGraphic(builder);
     builder.customField(spriteField("sprite", &Image::sprite))
-        .field("fillAmount", &Image::fillAmount)
+        .WL_FIELD(fillAmount)
         .customField(fillMethodField())
-        .field("preserveAspect", &Image::preserveAspect);
+        .WL_FIELD(preserveAspect);
 }
 
 float Image::clampedFill() const {
     return std::clamp(fillAmount, 0.0f, 1.0f);
 }
+
+WL_REGISTER_CLASS(Image);
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
@@ -9,5 +10,7 @@ void RawImage::describe(Registry& registry) {
     describeGraphic(builder);
     builder.customField(spriteField("texture", &RawImage::texture));
 }
+
+WL_REGISTER_CLASS(RawImage);
 
 }  // namespace wl

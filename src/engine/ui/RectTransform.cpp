@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/ui/Vec2Field.h"
 
@@ -13,5 +14,7 @@ void RectTransform::describe(Registry& registry) {
         .customField(vec2Field("anchoredPosition", &RectTransform::anchoredPosition))
         .customField(vec2Field("sizeDelta", &RectTransform::sizeDelta));
 }
+
+WL_REGISTER_CLASS(RectTransform);
 
 }  // namespace wl

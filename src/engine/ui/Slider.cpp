@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,13 +12,13 @@ namespace wl {
 
 void Slider::describe(Registry& registry) {
     registry.add<Slider>("Slider")
-        .field("value", &Slider::value)
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("wholeNumbers", &Slider::wholeNumbers)
-        .field("interactable", &Slider::interactable)
-        .field("fillRect", &Slider::fillRect)
-        .field("handleRect", &Slider::handleRect);
+        .WL_FIELD(value)
+        .WL_FIELD(minValue)
+        .WL_FIELD(maxValue)
+        .WL_FIELD(wholeNumbers)
+        .WL_FIELD(interactable)
+        .WL_FIELD(fillRect)
+        .WL_FIELD(handleRect);
 }
 
 float Slider::clampedValue() const {
@@ -52,5 +53,7 @@ void Slider::updateVisuals() {
         if (auto* rect = handleRect->getComponent<RectTransform>())
             rect->anchorMin.x = rect->anchorMax.x = n;
 }
+
+WL_REGISTER_CLASS(Slider);
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
@@ -43,9 +44,11 @@ std::string TextAlignment::name() const {
 
 void Text::describe(Registry& registry) {
     auto builder = registry.add<Text>("Text");
-    builder.field("text", &Text::text).field("fontSize", &Text::fontSize);
+    builder.WL_FIELD(text).WL_FIELD(fontSize);
     describeGraphic(builder);
     builder.customField(alignmentField());
 }
+
+WL_REGISTER_CLASS(Text);
 
 }  // namespace wl

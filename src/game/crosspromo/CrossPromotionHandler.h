@@ -108,12 +108,12 @@ private:
 template <class C>
 void CrossPromotionHandler::describePanel(ClassBuilder<C>& builder) {
     // Members of this base: the field type is named so that it converts to a member of C.
-    builder.template field<std::string>("configFileUrl", &C::configFileUrl)
-        .template field<bool>("logOn", &C::logOn)
-        .template field<Image*>("PromoImage", &C::PromoImage)
-        .template field<Button*>("PlayBtn", &C::PlayBtn)
-        .template field<int>("randomNumberofApps", &C::randomNumberofApps)
-        .template field<std::string>("id", &C::id)
+    builder.WL_FIELD(configFileUrl)
+        .WL_FIELD(logOn)
+        .WL_FIELD(PromoImage)
+        .WL_FIELD(PlayBtn)
+        .WL_FIELD(randomNumberofApps)
+        .WL_FIELD(id)
         .customField(classFlagField())
         .op("checkForUpdates", &C::checkForUpdates)
         .op("loadConfig", &C::loadConfig)

@@ -1,6 +1,7 @@
 #include "game/crosspromo/FullscreenCrossPromotionHandler.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/crosspromo/FullscreenCrossPromoUtils.h"
@@ -10,7 +11,7 @@ namespace wl {
 void FullscreenCrossPromotionHandler::describe(Registry& registry) {
     auto builder = registry.add<FullscreenCrossPromotionHandler>("FullscreenCrossPromotionHandler");
     describePanel(builder);
-    builder.field("PromoWindow", &FullscreenCrossPromotionHandler::PromoWindow)
+    builder.WL_FIELD(PromoWindow)
         .op("OpenPromotion", &FullscreenCrossPromotionHandler::OpenPromotion)
         .op("CloseFullscreenCrosspormotion",
             &FullscreenCrossPromotionHandler::CloseFullscreenCrosspormotion)
@@ -38,5 +39,7 @@ std::unique_ptr<CrossPromoUtils> FullscreenCrossPromotionHandler::makeUtils(
     std::filesystem::path dataDir) const {
     return std::make_unique<FullscreenCrossPromoUtils>(std::move(dataDir));
 }
+
+WL_REGISTER_CLASS(FullscreenCrossPromotionHandler);
 
 }  // namespace wl

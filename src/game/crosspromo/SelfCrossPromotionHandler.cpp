@@ -1,5 +1,6 @@
 #include "game/crosspromo/SelfCrossPromotionHandler.h"
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/crosspromo/SelfCrossPromoUtils.h"
@@ -19,5 +20,7 @@ std::unique_ptr<CrossPromoUtils> SelfCrossPromotionHandler::makeUtils(
     std::filesystem::path dataDir) const {
     return std::make_unique<SelfCrossPromoUtils>(std::move(dataDir));
 }
+
+WL_REGISTER_CLASS(SelfCrossPromotionHandler);
 
 }  // namespace wl

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AsyncSceneLoad.h"
@@ -16,51 +16,25 @@
 
 namespace wl {
 
-namespace {
-
-LoadingManager& managerOf(Component& c) {
-    return static_cast<LoadingManager&>(c);
-}
-
-FieldInfo readOnlyField(std::string name, ValueType type,
-                        std::function<Value(LoadingManager&)> read) {
-    FieldInfo f;
-    f.name = name;
-    f.type = type;
-    f.get = [read](Component& c, size_t) { return read(managerOf(c)); };
-    f.set = [name](Component&, size_t, const Value&) {
-        throw std::invalid_argument(name + " is read-only");
-    };
-    return f;
-}
-
-}  // namespace
-
 void LoadingManager::describe(Registry& registry) {
-    FieldInfo instanceField =
-        readOnlyField("instance", ValueType::Component, [](LoadingManager& m) {
-            return Value(static_cast<Component*>(LoadingManager::instance(m.engine())));
-        });
-    instanceField.referenceClass = "LoadingManager";
     registry.add<LoadingManager>("LoadingManager")
-        .field("loadingImages", &LoadingManager::loadingImages)
-        .field("loadingBar", &LoadingManager::loadingBar)
-        .field("loadingText", &LoadingManager::loadingText)
-        .field("LoadButton", &LoadingManager::LoadButton)
-        .customField(std::move(instanceField))
+        .WL_FIELD(loadingImages)
+        .WL_FIELD(loadingBar)
+        .WL_FIELD(loadingText)
+        .WL_FIELD(LoadButton)
+        .readOnly("instance",
+                  [](const LoadingManager& m) { return LoadingManager::instance(m.engine()); })
         // The handle as the console sees it: the load's progress (-1 before LoadLevel) and
         // whether it is done.
-        .customField(readOnlyField(
-            "operationProgress", ValueType::Float,
-            [](LoadingManager& m) { return Value(m.operation ? m.operation->progress() : -1.0f); }))
-        .customField(readOnlyField(
-            "operationDone", ValueType::Bool,
-            [](LoadingManager& m) { return Value(m.operation && m.operation->isDone()); }))
-        .customField(readOnlyField("allowSceneActivation", ValueType::Bool,
-                                   [](LoadingManager& m) {
-                                       return Value(m.operation &&
-                                                    m.operation->allowSceneActivation);
-                                   }))
+        .readOnly(
+            "operationProgress",
+            [](const LoadingManager& m) { return m.operation ? m.operation->progress() : -1.0f; })
+        .readOnly("operationDone",
+                  [](const LoadingManager& m) { return m.operation && m.operation->isDone(); })
+        .readOnly("allowSceneActivation",
+                  [](const LoadingManager& m) {
+                      return m.operation && m.operation->allowSceneActivation;
+                  })
         .op("StartLoading", &LoadingManager::StartLoading)
         .op("LoadLevel", &LoadingManager::LoadLevel)
         .op("SwitchScene", &LoadingManager::SwitchScene);
@@ -119,5 +93,7 @@ Routine LoadingManager::loadAsynchronously(std::string name) {
 void LoadingManager::SwitchScene() {
     if (operation) operation->allowSceneActivation = true;
 }
+
+WL_REGISTER_CLASS(LoadingManager);
 
 }  // namespace wl

@@ -1,15 +1,16 @@
 #include "game/flow/LoadingTap.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
 
 void LoadingTap::describe(Registry& registry) {
     registry.add<LoadingTap>("LoadingTap")
-        .field("taptocontinuebtn", &LoadingTap::taptocontinuebtn)
-        .field("loadingbar", &LoadingTap::loadingbar)
-        .field("loadingtxt", &LoadingTap::loadingtxt)
+        .WL_FIELD(taptocontinuebtn)
+        .WL_FIELD(loadingbar)
+        .WL_FIELD(loadingtxt)
         .op("taptocontinue", &LoadingTap::taptocontinue);
 }
 
@@ -22,5 +23,7 @@ void LoadingTap::taptocontinue() {
     if (loadingbar) loadingbar->setActive(false);
     if (loadingtxt) loadingtxt->setActive(false);
 }
+
+WL_REGISTER_CLASS(LoadingTap);
 
 }  // namespace wl

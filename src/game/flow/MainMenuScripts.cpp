@@ -1,5 +1,6 @@
 #include "game/flow/MainMenuScripts.h"
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AsyncSceneLoad.h"
@@ -17,5 +18,7 @@ void MainMenuScripts::MainMenuPlay() {
     if (auto* ads = engine().service<AdPlacements>()) ads->show(AdPlacement::MainMenu);
     engine().scenes().loadHeld("Pause")->allowSceneActivation = true;
 }
+
+WL_REGISTER_CLASS(MainMenuScripts);
 
 }  // namespace wl

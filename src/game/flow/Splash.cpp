@@ -1,5 +1,6 @@
 #include "game/flow/Splash.h"
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -20,5 +21,7 @@ void Splash::WaitFormenu() {
     const bool tutorialPending = profile::tutorialPending(engine().store());
     engine().scenes().loadDirect(tutorialPending ? "GamePlay" : "MainMenu");
 }
+
+WL_REGISTER_CLASS(Splash);
 
 }  // namespace wl

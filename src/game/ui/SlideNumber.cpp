@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
@@ -12,10 +13,10 @@ namespace wl {
 
 void SlideNumber::describe(Registry& registry) {
     registry.add<SlideNumber>("SlideNumber")
-        .field("animationTime", &SlideNumber::animationTime)
-        .field("desiredNumber", &SlideNumber::desiredNumber)
-        .field("initialNumber", &SlideNumber::initialNumber)
-        .field("currentNumber", &SlideNumber::currentNumber)
+        .WL_FIELD(animationTime)
+        .WL_FIELD(desiredNumber)
+        .WL_FIELD(initialNumber)
+        .WL_FIELD(currentNumber)
         .op("AddToNumber", &SlideNumber::AddToNumber);
 }
 
@@ -45,5 +46,7 @@ void SlideNumber::stepTowardsTarget(float deltaTime) {
             std::max(desiredNumber, currentNumber - share * (initialNumber - desiredNumber));
     }
 }
+
+WL_REGISTER_CLASS(SlideNumber);
 
 }  // namespace wl

@@ -14,6 +14,31 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
+// Each clip's length in seconds, known before it is made.
+constexpr double kClickSeconds = 0.05;
+constexpr double kRaceCompleteSeconds = 1.6;
+constexpr double kRaceStartSeconds = 0.7;
+constexpr double kBoatBoughtSeconds = 0.9;
+constexpr double kUpgradeBoughtSeconds = 0.6;
+constexpr double kEngineSeconds = 1.0;
+constexpr double kMenuBeat = 0.5;
+constexpr double kMenuMusicSeconds = 16 * kMenuBeat;
+
+struct Recipe {
+    const char* name;
+    double seconds;
+    AudioClip (ClipSynthesizer::*make)() const;
+};
+constexpr Recipe kRecipes[] = {
+    {clips::kClick, kClickSeconds, &ClipSynthesizer::click},
+    {clips::kRaceComplete, kRaceCompleteSeconds, &ClipSynthesizer::raceComplete},
+    {clips::kRaceStart, kRaceStartSeconds, &ClipSynthesizer::raceStart},
+    {clips::kBoatBought, kBoatBoughtSeconds, &ClipSynthesizer::boatBought},
+    {clips::kUpgradeBought, kUpgradeBoughtSeconds, &ClipSynthesizer::upgradeBought},
+    {clips::kEngine, kEngineSeconds, &ClipSynthesizer::engineDrone},
+    {clips::kMenuMusic, kMenuMusicSeconds, &ClipSynthesizer::menuMusic},
+};
+
 // Equal temperament: MIDI note number to Hz.
 double midi(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
@@ -40,11 +65,15 @@ void normalise(AudioClip& clip, float peak) {
 
 }  // namespace
 
+size_t ClipSynthesizer::framesFor(double seconds) const {
+    return static_cast<size_t>(std::lround(seconds * rate_));
+}
+
 AudioClip ClipSynthesizer::blank(const std::string& name, double seconds) const {
     AudioClip clip;
     clip.name = name;
     clip.sampleRate = rate_;
-    clip.samples.assign(static_cast<size_t>(std::lround(seconds * rate_)), 0.0f);
+    clip.samples.assign(framesFor(seconds), 0.0f);
     return clip;
 }
 
@@ -79,7 +108,7 @@ void ClipSynthesizer::note(AudioClip& clip, double start, double length, double 
 }
 
 AudioClip ClipSynthesizer::click() const {
-    AudioClip clip = blank(clips::kClick, 0.05);
+    AudioClip clip = blank(clips::kClick, kClickSeconds);
     Noise noise;
     for (size_t i = 0; i < clip.samples.size(); ++i) {
         const double t = double(i) / rate_;
@@ -93,7 +122,7 @@ AudioClip ClipSynthesizer::click() const {
 
 AudioClip ClipSynthesizer::raceComplete() const {
     // A rising fanfare: C E G, then a held high C over a G-major chord.
-    AudioClip clip = blank(clips::kRaceComplete, 1.6);
+    AudioClip clip = blank(clips::kRaceComplete, kRaceCompleteSeconds);
     const int melody[] = {72, 76, 79};
     for (int i = 0; i < 3; ++i) note(clip, 0.14 * i, 0.2, midi(melody[i]), 0.5f, 0.2, 4);
     note(clip, 0.42, 1.15, midi(84), 0.55f, 0.5, 4);
@@ -106,12 +135,12 @@ AudioClip ClipSynthesizer::raceComplete() const {
 
 AudioClip ClipSynthesizer::raceStart() const {
     // A sweep upwards with a rumble under it: off to the race.
-    AudioClip clip = blank(clips::kRaceStart, 0.7);
+    AudioClip clip = blank(clips::kRaceStart, kRaceStartSeconds);
     Noise noise;
     double phase = 0;
     for (size_t i = 0; i < clip.samples.size(); ++i) {
         const double t = double(i) / rate_;
-        const double u = t / 0.7;
+        const double u = t / kRaceStartSeconds;
         const double frequency = 220 + 900 * u * u;
         phase += kTwoPi * frequency / rate_;
         const double envelope = std::sin(std::numbers::pi * u) * (1 - 0.5 * u);
@@ -124,7 +153,7 @@ AudioClip ClipSynthesizer::raceStart() const {
 
 AudioClip ClipSynthesizer::boatBought() const {
     // Two bright chimes, like a till.
-    AudioClip clip = blank(clips::kBoatBought, 0.9);
+    AudioClip clip = blank(clips::kBoatBought, kBoatBoughtSeconds);
     note(clip, 0.0, 0.45, midi(88), 0.6f, 0.18, 3);
     note(clip, 0.12, 0.78, midi(95), 0.6f, 0.3, 3);
     normalise(clip, 0.75f);
@@ -133,7 +162,7 @@ AudioClip ClipSynthesizer::boatBought() const {
 
 AudioClip ClipSynthesizer::upgradeBought() const {
     // Three quick rising notes and a sparkle.
-    AudioClip clip = blank(clips::kUpgradeBought, 0.6);
+    AudioClip clip = blank(clips::kUpgradeBought, kUpgradeBoughtSeconds);
     const int notes[] = {67, 71, 74, 79};
     for (int i = 0; i < 4; ++i)
         note(clip, 0.07 * i, 0.6 - 0.07 * i, midi(notes[i]), 0.45f, 0.12, 3);
@@ -144,7 +173,7 @@ AudioClip ClipSynthesizer::upgradeBought() const {
 AudioClip ClipSynthesizer::engineDrone() const {
     // One second of a 55 Hz engine: harmonics and a firing pulse, all whole numbers of cycles a
     // second, so the loop closes exactly. Pitch 1 is idle; the race raises it with the rpm.
-    AudioClip clip = blank(clips::kEngine, 1.0);
+    AudioClip clip = blank(clips::kEngine, kEngineSeconds);
     for (size_t i = 0; i < clip.samples.size(); ++i) {
         const double t = double(i) / rate_;
         const double pulse = 0.75 + 0.25 * std::sin(kTwoPi * 27 * t);
@@ -161,8 +190,8 @@ AudioClip ClipSynthesizer::engineDrone() const {
 AudioClip ClipSynthesizer::menuMusic() const {
     // Eight seconds at 120 beats a minute: four bars of I-vi-IV-V in C with a bass, soft chords
     // and a little tune. Every note ends inside the loop, so it repeats cleanly.
-    const double beat = 0.5;
-    AudioClip clip = blank(clips::kMenuMusic, 16 * beat);
+    const double beat = kMenuBeat;
+    AudioClip clip = blank(clips::kMenuMusic, kMenuMusicSeconds);
     const int roots[] = {48, 45, 41, 43};  // C, A, F, G
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const int tune[16] = {76, 79, 76, 72, 76, 72, 69, 72, 69, 72, 77, 76, 74, 71, 74, 79};
@@ -181,18 +210,16 @@ AudioClip ClipSynthesizer::menuMusic() const {
 
 std::vector<AudioClip> ClipSynthesizer::all() const {
     std::vector<AudioClip> made;
-    made.push_back(click());
-    made.push_back(raceComplete());
-    made.push_back(raceStart());
-    made.push_back(boatBought());
-    made.push_back(upgradeBought());
-    made.push_back(engineDrone());
-    made.push_back(menuMusic());
+    for (const Recipe& recipe : kRecipes) made.push_back((this->*recipe.make)());
     return made;
 }
 
 void ClipSynthesizer::fill(ClipLibrary& library) const {
-    for (AudioClip& clip : all()) library.add(std::move(clip));
+    for (const Recipe& recipe : kRecipes) {
+        const ClipSynthesizer synth = *this;
+        library.addLazy(recipe.name, rate_, framesFor(recipe.seconds),
+                        [synth, make = recipe.make] { return (synth.*make)(); });
+    }
 }
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace wl {
 
 class ClipLibrary;
 
-// The game's sounds, made in code at start-up (no sound files): names scenes use as an audio
+// The game's sounds, made in code when first needed (no sound files): names scenes use as an audio
 // source's clip.
 namespace clips {
 inline constexpr const char* kClick = "click";                  // button click
@@ -36,10 +37,11 @@ public:
     AudioClip menuMusic() const;
 
     std::vector<AudioClip> all() const;
-    // Adds every clip to LIBRARY.
+    // Adds every clip to LIBRARY, each made the first time it is needed: start-up makes none.
     void fill(ClipLibrary& library) const;
 
 private:
+    size_t framesFor(double seconds) const;
     AudioClip blank(const std::string& name, double seconds) const;
     // Adds a note: a tone of FREQUENCY Hz from START for LENGTH s, with harmonics and a short
     // attack and exponential decay.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -74,6 +76,21 @@ public:
     void update() override { ++updates; }
 };
 
+// Writes "label.hook" for each per-frame call and runs its ACTION (once) on its first update.
+class HookOrder : public Component {
+public:
+    static std::vector<std::string>* journal;
+    std::string label;
+    std::function<void()> action;
+    void update() override {
+        journal->push_back(label + ".update");
+        if (action) std::exchange(action, nullptr)();
+    }
+    void lateUpdate() override { journal->push_back(label + ".late"); }
+    void fixedUpdate() override { journal->push_back(label + ".fixed"); }
+};
+std::vector<std::string>* HookOrder::journal = nullptr;
+
 struct RuntimeTest : ::testing::Test, test::EngineFixture {
     RuntimeTest() {
         Registry::global()
@@ -85,6 +102,7 @@ struct RuntimeTest : ::testing::Test, test::EngineFixture {
             .op("Speak", &Recorder::Speak)
             .routine("Parent", &Recorder::Parent);
         Recorder::journal = &journal;
+        HookOrder::journal = &journal;
         engine->scenes().loadNow("Empty");
     }
     // The world goes first: its components write to the journal while they are destroyed.
@@ -93,6 +111,18 @@ struct RuntimeTest : ::testing::Test, test::EngineFixture {
     Recorder& addRecorder(GameObject& object) { return object.addComponent<Recorder>(); }
 
     GameObject& root(const std::string& name) { return *engine->find(name); }
+
+    HookOrder& addHooks(GameObject& object, std::string label) {
+        auto& hooks = object.addComponent<HookOrder>();
+        hooks.label = std::move(label);
+        return hooks;
+    }
+    // One frame of exactly one physics step; the journal holds only that frame's calls.
+    std::vector<std::string> frame() {
+        journal.clear();
+        engine->step(0.02);
+        return journal;
+    }
 
     std::vector<std::string> journal;
 };
@@ -131,6 +161,90 @@ TEST_F(RuntimeTest, EveryFrameUpdatesTheComponentsThatHaveAnUpdate) {
     holder.setActive(true);
     engine->step(1.0 / 60);
     EXPECT_EQ(ticker.updates, 4);
+}
+
+TEST_F(RuntimeTest, PerFrameHooksRunInTreeOrderWhateverTheOrderTheyWereAddedIn) {
+    GameObject& holder = root("Holder");
+    GameObject& first = holder.addChild("First");
+    GameObject& second = holder.addChild("Second");
+    addHooks(second, "second");
+    addHooks(first.addChild("Third"), "third");
+    addHooks(first, "first");
+    addHooks(holder, "holder");
+    addRecorder(first);  // has none of the three hooks
+    engine->step(0.02);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"holder.fixed", "first.fixed", "third.fixed",
+                                                 "second.fixed", "holder.update", "first.update",
+                                                 "third.update", "second.update", "holder.late",
+                                                 "first.late", "third.late", "second.late"}));
+
+    // Moved under SECOND, FIRST and its child now come after it.
+    second.adoptChild(holder.releaseChild(first));
+    const std::vector<std::string> moved = frame();
+    EXPECT_EQ(
+        std::vector<std::string>(moved.begin(), moved.begin() + 4),
+        (std::vector<std::string>{"holder.fixed", "second.fixed", "first.fixed", "third.fixed"}));
+}
+
+TEST_F(RuntimeTest, PerFrameHooksFollowActivityChangedDuringTheFrame) {
+    GameObject& holder = root("Holder");
+    GameObject& a = holder.addChild("A");
+    GameObject& b = holder.addChild("B");
+    GameObject& c = holder.addChild("C");
+    HookOrder& hooksA = addHooks(a, "a");
+    HookOrder& hooksB = addHooks(b, "b");
+    HookOrder& hooksC = addHooks(c, "c");
+    addHooks(c, "c2");
+    engine->step(0.02);  // all started
+
+    // Switching off a later object skips it at once; switching off an earlier one does not
+    // call it again.
+    hooksA.action = [&] { c.setActive(false); };
+    hooksB.action = [&] { a.setActive(false); };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.fixed", "b.fixed", "c.fixed", "c2.fixed",
+                                                 "a.update", "b.update", "b.late"}));
+
+    // Switching a started component back on calls it later in the same pass.
+    hooksB.action = [&] {
+        a.setActive(true);
+        c.setActive(true);
+    };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b.fixed", "b.update", "c.update", "c2.update",
+                                                 "a.late", "b.late", "c.late", "c2.late"}));
+
+    // A component disabling itself, or its object, stops the rest of that object.
+    hooksC.action = [&] { c.setActive(false); };
+    hooksA.action = [&] { hooksB.setEnabled(false); };
+    const std::vector<std::string> switchedOff = frame();
+    EXPECT_EQ(std::vector<std::string>(switchedOff.begin() + 4, switchedOff.end()),
+              (std::vector<std::string>{"a.update", "c.update", "a.late"}));
+}
+
+TEST_F(RuntimeTest, AComponentAddedOrDestroyedInAnUpdateTakesEffectAsInTheTree) {
+    GameObject& holder = root("Holder");
+    GameObject& a = holder.addChild("A");
+    GameObject& b = holder.addChild("B");
+    HookOrder& hooksA = addHooks(a, "a");
+    addHooks(b, "b");
+    engine->step(0.02);
+
+    // Added by a hook: it starts before the next frame's physics step, not in this pass.
+    hooksA.action = [&] { addHooks(holder.addChild("New"), "new"); };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.fixed", "b.fixed", "a.update", "b.update",
+                                                 "a.late", "b.late"}));
+    EXPECT_EQ(frame(),
+              (std::vector<std::string>{"a.fixed", "b.fixed", "new.fixed", "a.update", "b.update",
+                                        "new.update", "a.late", "b.late", "new.late"}));
+
+    // Destroyed by a hook: it still gets this frame's calls and is gone from the next.
+    auto& later = addHooks(b, "later");
+    engine->step(0.02);
+    later.action = [&] { engine->destroyLater(a); };
+    EXPECT_EQ(frame(),
+              (std::vector<std::string>{"a.fixed", "b.fixed", "later.fixed", "new.fixed",
+                                        "a.update", "b.update", "later.update", "new.update",
+                                        "a.late", "b.late", "later.late", "new.late"}));
+    EXPECT_EQ(frame().front(), "b.fixed");
 }
 
 TEST_F(RuntimeTest, ChildOfAnInactiveParentWakesWhenTheParentIsShown) {

@@ -32,6 +32,20 @@ TEST(ClipSynthesizer, MakesEveryGameSoundWithinFullScale) {
     }
 }
 
+TEST(ClipSynthesizer, StartUpMakesNoClipAndEachIsAsLongAsAnnounced) {
+    for (int rate : {44100, 22050, 48000}) {
+        ClipLibrary library;
+        ClipSynthesizer(rate).fill(library);
+        for (const std::string& name : library.names()) {
+            auto clip = library.clip(name);
+            EXPECT_FALSE(clip->isMade()) << name;
+            const size_t announced = clip->frames();
+            ASSERT_NO_THROW(clip->made()) << name << " at " << rate;
+            EXPECT_EQ(clip->made()->frames(), announced) << name << " at " << rate;
+        }
+    }
+}
+
 TEST(ClipSynthesizer, ShortSoundsAreShortAndTheLoopsCloseWithoutAJump) {
     const ClipSynthesizer synth(44100);
     EXPECT_LT(synth.click().duration(), 0.1);
