@@ -2,19 +2,14 @@
 
 #include <SDL.h>
 
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "app/GameApp.h"
 #include "app/PlatformServices.h"
+#include "app/ProcessUptime.h"
 #include "app/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -46,25 +41,6 @@ public:
 private:
     std::optional<bool> applied_;
 };
-
-// Milliseconds since the kernel started this process (before the loader and every static
-// initialiser ran), from its start time in /proc; that time is kept in clock ticks, so the
-// figure may be up to one tick (10 ms) long. Negative when /proc cannot tell.
-double millisecondsSinceProcessStart() {
-    std::ifstream in("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos) return -1;
-    // After the parenthesised name: field 3 (state) onwards; the start time is field 22.
-    std::istringstream fields(stat.substr(nameEnd + 1));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
-    timespec now{};
-    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
-    const double started = std::stod(field) / double(sysconf(_SC_CLK_TCK));
-    return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - started) * 1000;
-}
 
 // One log line when the game's first frame is on the screen: the start-up time players wait.
 void reportFirstFrame(GameWindow& window, Log& log) {

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,20 @@ std::optional<Key> keyFor(SDL_Keycode key) {
         default:
             return std::nullopt;
     }
+}
+
+// SDL falls back to drivers that draw into memory when it finds no display; a window there
+// would play unseen, so such a driver is used only when asked for by name.
+bool showsOnScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    // The variable may list several drivers, comma-separated.
+    const char* askedFor[] = {SDL_getenv("SDL_VIDEODRIVER"), SDL_GetHint(SDL_HINT_VIDEODRIVER)};
+    for (const char* asked : askedFor)
+        if (asked && std::string(asked).find(name) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -82,6 +97,13 @@ GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 std::unique_ptr<GameWindow> GameWindow::open(const Config& config, Log& log, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    if (!showsOnScreen()) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        error = "no display to open a window on (only SDL's " + driver +
+                " driver, which shows nothing; SDL_VIDEODRIVER=" + driver + " asks for it)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<GameWindow> window(new GameWindow());
