@@ -6,7 +6,9 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
+#include <string>
 
+#include "app/FramePacer.h"
 #include "app/GameApp.h"
 #include "app/PlatformServices.h"
 #include "app/ProcessUptime.h"
@@ -23,6 +25,9 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 // A frame longer than this (a stall, a debugger) advances the game by this much only, so the
 // physics does not try to catch up with seconds at once.
 constexpr double kLongestFrame = 0.25;
+// The release file's value: above any display's refresh, so the display's own rate paces.
+constexpr long long kDefaultMaxFps = 240;
+constexpr long long kHighestMaxFps = 1000;
 
 // Follows Application::screenMaySleep with SDL's screen saver switch (SDL keeps the screen
 // awake while a window is open unless told otherwise).
@@ -41,6 +46,24 @@ public:
 private:
     std::optional<bool> applied_;
 };
+
+// The windowed loop's pace (render.max_fps; 0 = as fast as it can), with one log line about it.
+std::optional<FramePacer> pacerFor(const GameWindow& window, GameApp& app, std::string& error) {
+    const long long maxFps = app.settings().getInt("render.max_fps", kDefaultMaxFps);
+    if (maxFps < 0 || maxFps > kHighestMaxFps) {
+        error = "render.max_fps must be 0 (unpaced) to " + std::to_string(kHighestMaxFps) +
+                ", got " + std::to_string(maxFps);
+        return std::nullopt;
+    }
+    const int refresh = window.refreshRate();
+    const double rate = FramePacer::rateFor(int(maxFps), refresh, window.vsyncRequested());
+    app.log().info(rate > 0 ? "frames: at most " + std::to_string(std::lround(rate)) +
+                                  " a second (display " +
+                                  (refresh > 0 ? std::to_string(refresh) + " Hz" : "rate unknown") +
+                                  ", render.max_fps " + std::to_string(maxFps) + ")"
+                            : std::string("frames: unpaced (render.max_fps 0)"));
+    return FramePacer(rate);
+}
 
 // One log line when the game's first frame is on the screen: the start-up time players wait.
 void reportFirstFrame(GameWindow& window, Log& log) {
@@ -89,6 +112,11 @@ int runWindowed(GameApp& app) {
             window->draw(engine);
         });
     }
+    std::optional<FramePacer> pacer = pacerFor(*window, app, error);
+    if (!pacer) {
+        std::cerr << "wakeline: " << error << "\n";
+        return 2;
+    }
     app.start();
     double played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -108,6 +136,7 @@ int runWindowed(GameApp& app) {
             return 0;
         }
         window->draw(engine);
+        pacer->wait();
     }
     return 0;
 }

@@ -139,6 +139,16 @@ glm::ivec2 GameWindow::drawableSize() const {
     return {w, h};
 }
 
+int GameWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool GameWindow::vsyncRequested() const {
+    return SDL_GL_GetSwapInterval() != 0;
+}
+
 bool GameWindow::pollEvents(Engine& engine) {
     Input* input = engine.service<Input>();
     UiPointerInput& pointer = impl_->pointerFor(engine);
