@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "app/DataDir.h"
 #include "app/console/ConsoleHelp.h"
@@ -66,7 +67,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             options.screenshot = next();
         else if (arg == "--at") {
             options.screenshotAt = parseNumber<double>(arg, next());
-            if (options.screenshotAt < 0) throw UsageError("--at must not be negative");
+            if (!std::isfinite(options.screenshotAt) || options.screenshotAt < 0)
+                throw UsageError("--at expects seconds from 0 on, got '" + args[i] + "'");
         } else if (arg == "--set")
             options.settingOverrides.push_back(next());
         else

@@ -103,9 +103,22 @@ void GameApp::loadSettings() {
 }
 
 void GameApp::openStore() {
-    auto opened = SqliteStore::open(options_.dataDir / "profile.db");
+    const auto file = options_.dataDir / "profile.db";
+    SqliteStore::OpenResult opened;
+    try {
+        opened = SqliteStore::open(file);
+    } catch (const std::exception& e) {
+        // Locked by another copy of the game, no permission, a failing disk: the player can act
+        // on the path and the reason, so both go to the log file as well as the terminal.
+        const std::string line = "cannot open the profile store " + file.string() + ": " + e.what();
+        log_.setEchoToStderr(false);  // the terminal gets it once, as the reason the game stops
+        log_.error(line);
+        log_.setEchoToStderr(true);
+        throw std::runtime_error(line);
+    }
     if (opened.error) log_.error(*opened.error);
     store_ = std::move(opened.store);
+    store_->observeWriteFailures([this](const std::string& line) { log_.error(line); });
 }
 
 void GameApp::start() {

@@ -41,11 +41,16 @@ void installAudio(GameApp& app) {
     });
 }
 
-// Web addresses: a browser is started only when a player plays in a window; headless runs and
-// scripts (tests) only record the address. --set url.launch=true|false decides otherwise.
+// Web addresses: a browser is started only when a player plays in a window (and the release
+// setting url.launch allows it); headless runs and scripts (tests) only record the address.
+// --set url.launch=true|false decides for any run.
 void installUrlOpener(GameApp& app) {
     const Options& options = app.options();
-    const bool launch = app.settings().getBool("url.launch", !options.headless && !options.script);
+    const Settings& settings = app.settings();
+    const bool played = !options.headless && !options.script;
+    const bool launch = settings.overridden("url.launch")
+                            ? settings.getBool("url.launch", false)
+                            : played && settings.getBool("url.launch", true);
     auto opener = std::make_shared<UrlOpener>(app.log(), launch);
     app.engine().provide(opener.get());
     app.addFrameHook([opener](double) { opener->reap(); });

@@ -2,19 +2,16 @@
 
 #include <SDL.h>
 
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+#include <string>
 
+#include "app/FramePacer.h"
 #include "app/GameApp.h"
 #include "app/PlatformServices.h"
+#include "app/ProcessUptime.h"
 #include "app/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -28,6 +25,9 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 // A frame longer than this (a stall, a debugger) advances the game by this much only, so the
 // physics does not try to catch up with seconds at once.
 constexpr double kLongestFrame = 0.25;
+// The release file's value: above any display's refresh, so the display's own rate paces.
+constexpr long long kDefaultMaxFps = 240;
+constexpr long long kHighestMaxFps = 1000;
 
 // Follows Application::screenMaySleep with SDL's screen saver switch (SDL keeps the screen
 // awake while a window is open unless told otherwise).
@@ -47,23 +47,22 @@ private:
     std::optional<bool> applied_;
 };
 
-// Milliseconds since the kernel started this process (before the loader and every static
-// initialiser ran), from its start time in /proc; that time is kept in clock ticks, so the
-// figure may be up to one tick (10 ms) long. Negative when /proc cannot tell.
-double millisecondsSinceProcessStart() {
-    std::ifstream in("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos) return -1;
-    // After the parenthesised name: field 3 (state) onwards; the start time is field 22.
-    std::istringstream fields(stat.substr(nameEnd + 1));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
+// The windowed loop's pace (render.max_fps; 0 = as fast as it can), with one log line about it.
+std::optional<FramePacer> pacerFor(const GameWindow& window, GameApp& app, std::string& error) {
+    const long long maxFps = app.settings().getInt("render.max_fps", kDefaultMaxFps);
+    if (maxFps < 0 || maxFps > kHighestMaxFps) {
+        error = "render.max_fps must be 0 (unpaced) to " + std::to_string(kHighestMaxFps) +
+                ", got " + std::to_string(maxFps);
+        return std::nullopt;
     }
-    timespec now{};
-    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
-    const double started = std::stod(field) / double(sysconf(_SC_CLK_TCK));
-    return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - started) * 1000;
+    const int refresh = window.refreshRate();
+    const double rate = FramePacer::rateFor(int(maxFps), refresh, window.vsyncRequested());
+    app.log().info(rate > 0 ? "frames: at most " + std::to_string(std::lround(rate)) +
+                                  " a second (display " +
+                                  (refresh > 0 ? std::to_string(refresh) + " Hz" : "rate unknown") +
+                                  ", render.max_fps " + std::to_string(maxFps) + ")"
+                            : std::string("frames: unpaced (render.max_fps 0)"));
+    return FramePacer(rate);
 }
 
 // One log line when the game's first frame is on the screen: the start-up time players wait.
@@ -113,6 +112,11 @@ int runWindowed(GameApp& app) {
             window->draw(engine);
         });
     }
+    std::optional<FramePacer> pacer = pacerFor(*window, app, error);
+    if (!pacer) {
+        std::cerr << "wakeline: " << error << "\n";
+        return 2;
+    }
     app.start();
     double played = 0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -132,6 +136,7 @@ int runWindowed(GameApp& app) {
             return 0;
         }
         window->draw(engine);
+        pacer->wait();
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv) {
     using namespace wl;
+    // Past a file size limit (ulimit -f) a write then fails with EFBIG, which the game reports
+    // like a full disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     try {
         options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,7 +1,6 @@
 #include "render/FontFace.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/core/WholeFile.h"
 
 namespace wl {
 
@@ -22,14 +21,14 @@ FontFace& FontFace::operator=(FontFace&&) noexcept = default;
 FontFace::~FontFace() = default;
 
 std::optional<FontFace> FontFace::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the font " + file.string();
+    const WholeFile::Contents contents = WholeFile::read(file, kMaxFontBytes);
+    if (!contents.ok()) {
+        error = "the font " + file.string() + " " + contents.error;
         return std::nullopt;
     }
     FontFace face;
     Source& source = *face.source_;
-    source.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    source.bytes.assign(contents.bytes.begin(), contents.bytes.end());
     const int offset =
         source.bytes.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(source.bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&source.info, source.bytes.data(), offset)) {

@@ -24,7 +24,11 @@ public:
         float advance;
     };
 
-    // Null, with ERROR set, when the file cannot be read or is no font.
+    // The largest font file read; the biggest CJK fonts take about a third of it.
+    static constexpr std::uintmax_t kMaxFontBytes = 64 << 20;
+
+    // Null, with ERROR set, when the file cannot be read, is not a regular file of at most
+    // kMaxFontBytes, or is no font.
     static std::optional<FontFace> load(const std::filesystem::path& file, std::string& error);
     FontFace(FontFace&&) noexcept;
     FontFace& operator=(FontFace&&) noexcept;

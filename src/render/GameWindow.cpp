@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,20 @@ std::optional<Key> keyFor(SDL_Keycode key) {
         default:
             return std::nullopt;
     }
+}
+
+// SDL falls back to drivers that draw into memory when it finds no display; a window there
+// would play unseen, so such a driver is used only when asked for by name.
+bool showsOnScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    // The variable may list several drivers, comma-separated.
+    const char* askedFor[] = {SDL_getenv("SDL_VIDEODRIVER"), SDL_GetHint(SDL_HINT_VIDEODRIVER)};
+    for (const char* asked : askedFor)
+        if (asked && std::string(asked).find(name) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -84,6 +99,13 @@ std::unique_ptr<GameWindow> GameWindow::open(const Config& config, Log& log, std
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
+    if (!showsOnScreen()) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        error = "no display to open a window on (only SDL's " + driver +
+                " driver, which shows nothing; SDL_VIDEODRIVER=" + driver + " asks for it)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     std::unique_ptr<GameWindow> window(new GameWindow());
     Impl& impl = *window->impl_;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -115,6 +137,16 @@ glm::ivec2 GameWindow::drawableSize() const {
     int w = 1, h = 1;
     SDL_GL_GetDrawableSize(impl_->window, &w, &h);
     return {w, h};
+}
+
+int GameWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool GameWindow::vsyncRequested() const {
+    return SDL_GL_GetSwapInterval() != 0;
 }
 
 bool GameWindow::pollEvents(Engine& engine) {

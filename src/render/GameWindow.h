@@ -40,6 +40,11 @@ public:
     // Clears the window and shows it, drawing nothing (a yardstick for benchmarks).
     void drawEmpty();
     glm::ivec2 drawableSize() const;
+    // The refresh rate of the display the window is on, in hertz; 0 when the display does not say.
+    int refreshRate() const;
+    // Whether the driver accepted waiting for the display's refresh on each swap (it may still not
+    // honour it: a software renderer, some drivers).
+    bool vsyncRequested() const;
 
 private:
     GameWindow();

@@ -3,9 +3,11 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/AtomicFile.h"
 
 namespace wl {
 
@@ -125,9 +127,22 @@ Renderer::Pixels Renderer::readBack(glm::ivec2 screen) {
 
 bool Renderer::writePng(const std::filesystem::path& file, const Pixels& pixels,
                         std::string& error) {
-    if (!stbi_write_png(file.string().c_str(), pixels.size.x, pixels.size.y, 4, pixels.rgba.data(),
-                        pixels.size.x * 4)) {
-        error = "cannot write the screenshot " + file.string();
+    std::vector<std::uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::uint8_t*>(data);
+        static_cast<std::vector<std::uint8_t>*>(context)->insert(
+            static_cast<std::vector<std::uint8_t>*>(context)->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, pixels.size.x, pixels.size.y, 4, pixels.rgba.data(),
+                                pixels.size.x * 4)) {
+        error = "cannot encode the screenshot " + file.string();
+        return false;
+    }
+    // Written whole or not at all: a full disk is an error, never a cut-off picture.
+    try {
+        AtomicFile::write(file, png);
+    } catch (const std::exception& e) {
+        error = "cannot write the screenshot: " + std::string(e.what());
         return false;
     }
     return true;

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "engine/core/WholeFile.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Application.h"
@@ -47,14 +47,13 @@ Console::Console(Engine& engine, FrameStep step, std::ostream& out)
     : engine_(engine), step_(std::move(step)), out_(out) {}
 
 int Console::runFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        out_ << "ERROR " << file.string() << ":0: cannot read the script\n0 passed, 0 failed\n";
+    const WholeFile::Contents script = WholeFile::read(file, kMaxScriptBytes);
+    if (!script.ok()) {
+        out_ << "ERROR " << file.string() << ":0: the script " << script.error
+             << "\n0 passed, 0 failed\n";
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return runText(text.str(), file.string());
+    return runText(script.bytes, file.string());
 }
 
 int Console::runText(const std::string& text, const std::string& fileName) {

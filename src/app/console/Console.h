@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,7 +40,11 @@ public:
         commands_[std::move(name)] = std::move(command);
     }
 
-    // Runs the script; returns 0 (all passed), 1 (an expectation failed) or 2 (stopped).
+    // A script is a text of lines; anything larger is not one.
+    static constexpr std::uintmax_t kMaxScriptBytes = 4 << 20;
+
+    // Runs the script; returns 0 (all passed), 1 (an expectation failed) or 2 (stopped, or FILE is
+    // not a readable file of at most kMaxScriptBytes).
     int runFile(const std::filesystem::path& file);
     int runText(const std::string& text, const std::string& fileName);
 

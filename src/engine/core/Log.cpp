@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace wl {
 
@@ -20,10 +22,18 @@ void Log::write(Level level, std::string_view text) {
     record_.push_back({level, std::string(text)});
     const std::string line = format(record_.back());
     if (echoToStderr_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (file_) {
-        std::fprintf(file_, "%s\n", line.c_str());
-        std::fflush(file_);
-    }
+    if (file_ && (std::fprintf(file_, "%s\n", line.c_str()) < 0 || std::fflush(file_) != 0))
+        dropFile(errno);
+}
+
+// A log file that cannot take a line (a full disk) is closed with one line about it everywhere
+// else: the game goes on, and the file holds every line up to the first one lost.
+void Log::dropFile(int error) {
+    std::fclose(file_);
+    file_ = nullptr;
+    record_.push_back({Level::Error, "cannot write the log file " + filePath_.string() + ": " +
+                                         std::strerror(error) + "; it ends here"});
+    if (echoToStderr_) std::fprintf(stderr, "%s\n", format(record_.back()).c_str());
 }
 
 bool Log::openFile(const std::filesystem::path& file) {
@@ -32,6 +42,7 @@ bool Log::openFile(const std::filesystem::path& file) {
     std::lock_guard lock(mutex_);
     if (file_) std::fclose(file_);
     file_ = opened;
+    filePath_ = file;
     return true;
 }
 

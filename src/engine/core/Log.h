@@ -41,8 +41,11 @@ public:
     static std::string format(const Line& line);
 
 private:
+    void dropFile(int error);
+
     std::vector<Line> record_;
     std::FILE* file_ = nullptr;
+    std::filesystem::path filePath_;
     bool echoToStderr_ = true;
     std::mutex mutex_;
 };

@@ -38,6 +38,11 @@ std::vector<std::string> PreferenceMap::keys() const {
     return sorted;
 }
 
+void PreferenceMap::forEach(
+    const std::function<void(const std::string&, const Value&)>& visit) const {
+    for (const auto& [key, value] : values_) visit(key, value);
+}
+
 void PreferenceMap::clear() {
     values_.clear();
 }

@@ -24,6 +24,10 @@ public:
     void set(std::string_view key, Value value);
     // Every key, sorted.
     std::vector<std::string> keys() const;
+    bool empty() const { return values_.empty(); }
+    size_t size() const { return values_.size(); }
+    // Calls VISIT with each key and its value, in key order.
+    void forEach(const std::function<void(const std::string&, const Value&)>& visit) const;
     void clear();
 
 private:

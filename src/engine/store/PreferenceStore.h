@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wl {
@@ -29,6 +32,28 @@ public:
     virtual void beginTransaction() = 0;
     virtual void commitTransaction() = 0;
     virtual void rollbackTransaction() = 0;
+
+    // A backend whose disk fails a write (full, read-only, gone) keeps the value, so the game
+    // plays on and reads see it, and tries again with later writes. The first such failure of a
+    // run is told once, as one line naming the file and the reason, to every observer (the log,
+    // and whatever shows the player a notice).
+    using WriteFailureObserver = std::function<void(const std::string& line)>;
+    void observeWriteFailures(WriteFailureObserver observer) {
+        writeFailureObservers_.push_back(std::move(observer));
+    }
+    // That line, once a write failed in this run.
+    const std::optional<std::string>& writeFailureNotice() const { return writeFailureNotice_; }
+
+protected:
+    void noticeWriteFailure(const std::string& line) {
+        if (writeFailureNotice_) return;
+        writeFailureNotice_ = line;
+        for (const WriteFailureObserver& observer : writeFailureObservers_) observer(line);
+    }
+
+private:
+    std::vector<WriteFailureObserver> writeFailureObservers_;
+    std::optional<std::string> writeFailureNotice_;
 };
 
 }  // namespace wl

@@ -14,8 +14,8 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     const int result = sqlite3_open_v2(file.c_str(), &connection_, flags, nullptr);
     if (result != SQLITE_OK) {
         // The handle exists even when opening failed; it holds the message and must be closed.
-        SqliteError error(result,
-                          connection_ ? sqlite3_errmsg(connection_) : sqlite3_errstr(result));
+        SqliteError error = connection_ ? SqliteError::last(connection_, result)
+                                        : SqliteError(result, sqlite3_errstr(result));
         sqlite3_close_v2(connection_);
         throw error;
     }
@@ -78,7 +78,7 @@ bool SqliteConnection::inAutocommit() const {
 }
 
 void SqliteConnection::fail(int resultCode) const {
-    throw SqliteError(resultCode, sqlite3_errmsg(connection_));
+    throw SqliteError::last(connection_, resultCode);
 }
 
 }  // namespace wl

@@ -77,7 +77,7 @@ std::string SqliteStatement::columnText(int column) const {
 }
 
 void SqliteStatement::failAndReset(int resultCode) {
-    SqliteError error(resultCode, sqlite3_errmsg(connection_));
+    SqliteError error = SqliteError::last(connection_, resultCode);
     reset();
     throw error;
 }

@@ -166,6 +166,7 @@ std::vector<std::string> SqliteStore::keys() const {
 void SqliteStore::deleteAll() {
     requireWritable();
     runWrite(deleteEverything_);
+    unwritten_.clear();
     cache_.clear();
 }
 
@@ -173,6 +174,10 @@ void SqliteStore::save() {
     if (transaction_ != Transaction::None) {
         throw std::logic_error("profile store: cannot save while a transaction is open");
     }
+    if (!unwritten_.empty()) writeHeldValues();
+    if (!unwritten_.empty())
+        throw std::runtime_error(std::to_string(unwritten_.size()) +
+                                 " values could not be written to " + file_.string());
     connection_.checkpointAndTruncateLog();
 }
 
@@ -210,10 +215,47 @@ void SqliteStore::rollbackTransaction() {
 
 void SqliteStore::write(std::string_view key, PreferenceMap::Value value) {
     requireWritable();
+    if (!unwritten_.empty() && transaction_ == Transaction::None) {
+        unwritten_.set(key, value);
+        cache_.set(key, std::move(value));
+        writeHeldValues();
+        return;
+    }
     upsert_.bind(1, key);
     bindValue(upsert_, 2, value);
-    runWrite(upsert_);
+    try {
+        runWrite(upsert_);
+    } catch (const SqliteError& error) {
+        if (!holdsOnStorageFailure(error)) throw;
+        unwritten_.set(key, value);
+    }
     cache_.set(key, std::move(value));
+}
+
+bool SqliteStore::holdsOnStorageFailure(const SqliteError& error) {
+    // Inside a transaction the caller asked for all or nothing and hears of the failure itself.
+    if (transaction_ != Transaction::None || !error.meansStorageFailure()) return false;
+    noticeWriteFailure("profile store: cannot write " + file_.string() + " (" + error.what() +
+                       "); the game goes on, and what it writes is kept until the disk takes it");
+    return true;
+}
+
+// Writes every value the disk refused so far, in one transaction: all of them reach the file or
+// none do, and they stay held for the next try.
+void SqliteStore::writeHeldValues() {
+    try {
+        begin_.run();
+        unwritten_.forEach([this](const std::string& key, const PreferenceMap::Value& value) {
+            upsert_.bind(1, key);
+            bindValue(upsert_, 2, value);
+            upsert_.run();
+        });
+        commit_.run();
+        unwritten_.clear();
+    } catch (const SqliteError& error) {
+        if (!connection_.inAutocommit()) rollback_.run();
+        if (!error.meansStorageFailure()) throw;
+    }
 }
 
 void SqliteStore::runWrite(SqliteStatement& statement) {
@@ -255,6 +297,10 @@ void SqliteStore::reloadCache() {
         selectEverything_.reset();
         throw;
     }
+    // What the disk refused is still the newest value.
+    unwritten_.forEach([&loaded](const std::string& key, const PreferenceMap::Value& value) {
+        loaded.set(key, value);
+    });
     cache_ = std::move(loaded);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/store/PreferenceMap.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteConnection.h"
+#include "engine/store/SqliteError.h"
 #include "engine/store/SqliteStatement.h"
 
 namespace wl {
@@ -18,8 +19,12 @@ namespace wl {
 // moments but never damages the file. All values are also kept in memory, so reads cost no I/O.
 //
 // A key holds an int or a string, whichever was written last; reading it as the other type gives
-// 0 or "" (see PreferenceMap). Write failures throw SqliteError (a std::runtime_error) carrying
-// SQLite's message. The store holds the file locked while it is open, so one process owns it.
+// 0 or "" (see PreferenceMap). When the disk fails a write (full, read-only, an I/O error) outside
+// a transaction, the value is held in memory, reads see it, the first such failure is told to the
+// write-failure observers, and every later write and save() tries the held values again, so a
+// full disk never stops the game and a freed one gets everything. Other write failures, and every
+// failure inside a transaction, throw SqliteError (a std::runtime_error) carrying SQLite's
+// message. The store holds the file locked while it is open, so one process owns it.
 class SqliteStore final : public PreferenceStore {
 public:
     struct OpenResult {
@@ -47,7 +52,8 @@ public:
     bool hasKey(std::string_view key) const override;
     std::vector<std::string> keys() const override;
     void deleteAll() override;
-    // Checkpoints the write-ahead log into the database file and syncs it.
+    // Writes any held values, then checkpoints the write-ahead log into the database file and
+    // syncs it; throws when values are still held or the checkpoint fails.
     void save() override;
 
     void beginTransaction() override;
@@ -74,6 +80,8 @@ private:
                                       const std::string& reason);
 
     void write(std::string_view key, PreferenceMap::Value value);
+    bool holdsOnStorageFailure(const SqliteError& error);
+    void writeHeldValues();
     void runWrite(SqliteStatement& statement);
     void noticeLostTransaction();
     void requireWritable() const;
@@ -89,6 +97,8 @@ private:
     SqliteStatement commit_;
     SqliteStatement rollback_;
     PreferenceMap cache_;
+    // Values the disk refused, newest per key, until a write gets them all to the file.
+    PreferenceMap unwritten_;
     Transaction transaction_ = Transaction::None;
 };
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/files/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 namespace wl {
 

@@ -17,6 +17,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreTransaction.h"
 #include "unit/engine/store/TemporaryDirectory.h"
+#include "unit/support/FileSizeLimit.h"
 
 namespace wl {
 namespace {
@@ -196,6 +197,51 @@ TEST_F(SqliteStoreRefusingTest, TransactionLostToAnErrorRefusesWritesUntilRolled
     auto reopened = open();
     EXPECT_EQ(reopened->getInt("Fuel"), 10);
     EXPECT_EQ(reopened->getInt("coins"), 1);
+}
+
+// A disk that fills up in the middle of a run: writes go on without an exception, reads see
+// them, the failure is told once with the file and the reason, what was committed before stays,
+// and the held values reach the file as soon as the disk takes writes again.
+TEST_F(SqliteStoreTest, AFullDiskHoldsWritesInMemoryAndTellsOnce) {
+    auto store = open();
+    store->setInt("coins", 100);
+    store->save();
+    std::vector<std::string> notices;
+    store->observeWriteFailures([&](const std::string& line) { notices.push_back(line); });
+    {
+        test::FileSizeLimit disk(1);  // no room left for a single page
+        EXPECT_NO_THROW(store->setInt("coins", 250));
+        EXPECT_NO_THROW(store->setString("lastBoat", std::string(9000, 'b')));
+        EXPECT_EQ(store->getInt("coins"), 250);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].rfind("profile store: cannot write " + file.string() + " (", 0), 0u)
+            << notices[0];
+        EXPECT_EQ(store->writeFailureNotice(), notices[0]);
+        EXPECT_THROW(store->save(), std::runtime_error);  // told, not pretended
+    }
+    store->setInt("wins", 1);  // the disk takes writes again: everything held goes with it
+    store.reset();
+
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("coins"), 250);
+    EXPECT_EQ(reopened->getString("lastBoat").size(), 9000u);
+    EXPECT_EQ(reopened->getInt("wins"), 1);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, WhatTheFullDiskRefusedIsLostButNothingCommittedBefore) {
+    auto store = open();
+    store->setInt("coins", 100);
+    store->save();
+    {
+        test::FileSizeLimit disk(1);  // no room left for a single page
+        store->setInt("coins", 250);
+        store->setInt("ChampionshipLvl1", 1);
+        store.reset();  // the game ends while the disk is still full
+    }
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("coins"), 100);
+    EXPECT_FALSE(reopened->hasKey("ChampionshipLvl1"));
 }
 
 // A file that is not a readable store: how to make it, and words its reason must contain.

@@ -1,10 +1,13 @@
-#include "platform/files/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "unit/engine/store/TemporaryDirectory.h"
+#include "unit/support/FileSizeLimit.h"
 
 namespace wl {
 namespace {
@@ -44,6 +47,38 @@ TEST(AtomicFileTest, ReadsNothingFromMissingOrOversizedFiles) {
     EXPECT_FALSE(AtomicFile::readBytes(dir.path() / "none", 100));
     EXPECT_FALSE(AtomicFile::readBytes(dir.path() / "big", 10));
     EXPECT_FALSE(AtomicFile::readBytes(dir.path(), 100));  // a folder
+}
+
+std::string whatFails(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "nothing failed";
+}
+
+// A disk that takes part of the bytes, then no more: the write says so, names the target, and
+// the old file is still whole.
+TEST(AtomicFileTest, AShortWriteIsAnErrorAndTheOldFileStays) {
+    test::TemporaryDirectory dir;
+    const auto file = dir.path() / "shot.png";
+    AtomicFile::write(file, std::string(10, 'o'));
+    std::string failure;
+    {
+        test::FileSizeLimit disk(100);
+        failure = whatFails([&] { AtomicFile::write(file, std::string(5000, 'n')); });
+    }
+    EXPECT_EQ(failure, "cannot write " + file.string() + ": File too large");
+    EXPECT_EQ(AtomicFile::readText(file, 100), std::string(10, 'o'));
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+// A device is written straight through, and its refusal reported.
+TEST(AtomicFileTest, AFullDeviceIsAnError) {
+    EXPECT_EQ(whatFails([] { AtomicFile::write("/dev/full", "png bytes"); }),
+              "cannot write /dev/full: No space left on device");
+    EXPECT_EQ(whatFails([] { AtomicFile::write("/dev/null", "png bytes"); }), "nothing failed");
 }
 
 }  // namespace
