@@ -18,11 +18,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineClasses.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
-#include "game/GameClasses.h"
 #include "platform/image/ImageDecoder.h"
 
 namespace {
@@ -62,8 +61,7 @@ void write(const fs::path& file, const std::string& bytes) {
 class PanelScene {
 public:
     explicit PanelScene(Icon icon) {
-        wl::registerEngineClasses();
-        wl::registerGameClasses();
+        wl::registerClasses();
         log_.setEchoToStderr(false);
         fs::create_directories(dir_ / "scenes");
         fs::create_directories(dir_ / "data");

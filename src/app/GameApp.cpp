@@ -9,13 +9,11 @@
 #include "app/RaceAutoplay.h"
 #include "app/console/Console.h"
 #include "app/diagnostics/ConsoleProbe.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineClasses.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/SqliteStore.h"
-#include "game/GameClasses.h"
-#include "platform/PlatformClasses.h"
 
 namespace wl {
 
@@ -42,9 +40,7 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {
     std::vector<std::filesystem::path> sceneDirs = options_.extraSceneDirs;
     sceneDirs.push_back(options_.assetDir / "scenes");
     engine_->scenes().setSceneDirs(sceneDirs);
-    registerEngineClasses();
-    registerPlatformClasses();
-    registerGameClasses();
+    registerClasses();
     ConsoleProbe::describe(Registry::global());
     installPlatformServices(*this);
     addKeyCommand();

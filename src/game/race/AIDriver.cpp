@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "platform/vehicle/VehicleController.h"
@@ -9,9 +10,7 @@
 namespace wl {
 
 void AIDriver::describe(Registry& registry) {
-    registry.add<AIDriver>("AIDriver")
-        .field("reactionMin", &AIDriver::reactionMin)
-        .field("reactionMax", &AIDriver::reactionMax);
+    registry.add<AIDriver>("AIDriver").WL_FIELD(reactionMin).WL_FIELD(reactionMax);
 }
 
 void AIDriver::fixedUpdate() {
@@ -32,5 +31,7 @@ float AIDriver::throttleThisStep(bool controlEnabled) {
     reactionLeft_ -= waited;
     return static_cast<float>(1 - waited / Time::fixedDeltaTime);
 }
+
+WL_REGISTER_CLASS(AIDriver);
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/race/RaceFinishLine.h"
@@ -11,11 +12,11 @@ namespace wl {
 
 void AIOpenent::describe(Registry& registry) {
     registry.add<AIOpenent>("_AIOpenent")
-        .field("StartingParticle", &AIOpenent::StartingParticle)
-        .field("RunningParticle", &AIOpenent::RunningParticle)
-        .field("speedParticle", &AIOpenent::speedParticle)
-        .field("sideparticle", &AIOpenent::sideparticle)
-        .field("BoatSkin", &AIOpenent::BoatSkin);
+        .WL_FIELD(StartingParticle)
+        .WL_FIELD(RunningParticle)
+        .WL_FIELD(speedParticle)
+        .WL_FIELD(sideparticle)
+        .WL_FIELD(BoatSkin);
 }
 
 void AIOpenent::start() {
@@ -30,5 +31,7 @@ void AIOpenent::onTriggerEnter(Collider& other) {
     if (auto* ui = engine().instance<UIManager>()) ui->Loose();
     RaceFinishLine::close(other);
 }
+
+WL_REGISTER_CLASS(AIOpenent);
 
 }  // namespace wl

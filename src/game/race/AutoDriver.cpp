@@ -1,6 +1,7 @@
 #include "game/race/AutoDriver.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/race/GearShifter.h"
@@ -20,11 +21,11 @@ constexpr float kLateHighRpm = RaceRules::PerfectShiftMaxRPM + 150;
 
 void AutoDriver::describe(Registry& registry) {
     registry.add<AutoDriver>("AutoDriver")
-        .field("onTime", &AutoDriver::onTime)
-        .field("aimLowRpm", &AutoDriver::aimLowRpm)
-        .field("aimHighRpm", &AutoDriver::aimHighRpm)
-        .field("nitroDelayMax", &AutoDriver::nitroDelayMax)
-        .field("shiftsMade", &AutoDriver::shiftsMade);
+        .WL_FIELD(onTime)
+        .WL_FIELD(aimLowRpm)
+        .WL_FIELD(aimHighRpm)
+        .WL_FIELD(nitroDelayMax)
+        .WL_FIELD(shiftsMade);
 }
 
 void AutoDriver::start() {
@@ -85,5 +86,7 @@ void AutoDriver::pressShift() {
 void AutoDriver::holdNitro() {
     if (pedals_ && pedals_->nitroPedal) pedals_->nitroPedal->pressed = true;
 }
+
+WL_REGISTER_CLASS(AutoDriver);
 
 }  // namespace wl

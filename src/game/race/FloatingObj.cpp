@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 
@@ -11,11 +12,11 @@ namespace wl {
 
 void FloatingObj::describe(Registry& registry) {
     registry.add<FloatingObj>("FloatingObj")
-        .field("degreesPerSecond", &FloatingObj::degreesPerSecond)
-        .field("amplitude", &FloatingObj::amplitude)
-        .field("frequency", &FloatingObj::frequency)
-        .field("posOffset", &FloatingObj::posOffset)
-        .field("tempPos", &FloatingObj::tempPos);
+        .WL_FIELD(degreesPerSecond)
+        .WL_FIELD(amplitude)
+        .WL_FIELD(frequency)
+        .WL_FIELD(posOffset)
+        .WL_FIELD(tempPos);
 }
 
 void FloatingObj::start() {
@@ -38,5 +39,7 @@ void FloatingObj::update() {
     tempPos.y += static_cast<float>(std::sin(t * std::numbers::pi * frequency)) * amplitude;
     transform.position = tempPos;
 }
+
+WL_REGISTER_CLASS(FloatingObj);
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/PreferenceStore.h"
@@ -18,10 +19,10 @@ namespace keys = profile::keys;
 
 void GameManager::describe(Registry& registry) {
     registry.add<GameManager>("_GameManager")
-        .field("PlayerBoat", &GameManager::PlayerBoat)
-        .field("AIBoat", &GameManager::AIBoat)
-        .field("upgradeapply", &GameManager::upgradeapply)
-        .field("seasonboatnum", &GameManager::seasonboatnum);
+        .WL_FIELD(PlayerBoat)
+        .WL_FIELD(AIBoat)
+        .WL_FIELD(upgradeapply)
+        .WL_FIELD(seasonboatnum);
 }
 
 void GameManager::start() {
@@ -79,5 +80,7 @@ void GameManager::applySeasonPenalty(int boat, VehicleController* vehicle) {
     if (vehicle && RaceRules::seasonPenaltyApplies(seasonboatnum, selected))
         vehicle->engineTorque -= RaceRules::SeasonTorquePenalty;
 }
+
+WL_REGISTER_CLASS(GameManager);
 
 }  // namespace wl

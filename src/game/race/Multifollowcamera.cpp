@@ -6,6 +6,7 @@
 #include <glm/gtx/rotate_vector.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/render/Camera.h"
 
@@ -55,5 +56,7 @@ void Multifollowcamera::FixedCameraFollowSmooth(Camera& camera, const GameObject
     transform.position = slerpPositions(transform.position, goal, Smoothing);
     if (glm::distance(transform.position, goal) <= SnapDistance) transform.position = goal;
 }
+
+WL_REGISTER_CLASS(Multifollowcamera);
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #include "game/race/Particleturnoverrating.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -8,10 +9,10 @@ namespace wl {
 
 void Particleturnoverrating::describe(Registry& registry) {
     registry.add<Particleturnoverrating>("Particleturnoverrating")
-        .field("Actualturnoverrate", &Particleturnoverrating::Actualturnoverrate)
-        .field("turnoverrate", &Particleturnoverrating::turnoverrate)
-        .field("invokerepeatspeed", &Particleturnoverrating::invokerepeatspeed)
-        .field("Currentparticle", &Particleturnoverrating::Currentparticle)
+        .WL_FIELD(Actualturnoverrate)
+        .WL_FIELD(turnoverrate)
+        .WL_FIELD(invokerepeatspeed)
+        .WL_FIELD(Currentparticle)
         .op("waittoincrease", &Particleturnoverrating::waittoincrease);
 }
 
@@ -31,5 +32,7 @@ void Particleturnoverrating::waittoincrease() {
     turnoverrate += 1;
     if (Currentparticle) Currentparticle->emissionRate = turnoverrate;
 }
+
+WL_REGISTER_CLASS(Particleturnoverrating);
 
 }  // namespace wl

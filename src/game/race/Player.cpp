@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/race/RaceFinishLine.h"
@@ -15,13 +16,13 @@ namespace wl {
 
 void Player::describe(Registry& registry) {
     registry.add<Player>("_Player")
-        .field("StartingParticle", &Player::StartingParticle)
-        .field("RunningParticle", &Player::RunningParticle)
-        .field("speedParticle", &Player::speedParticle)
-        .field("sideparticle", &Player::sideparticle)
-        .field("CameraAnimation", &Player::CameraAnimation)
-        .field("AIBoat", &Player::AIBoat)
-        .field("Camera", &Player::Camera);
+        .WL_FIELD(StartingParticle)
+        .WL_FIELD(RunningParticle)
+        .WL_FIELD(speedParticle)
+        .WL_FIELD(sideparticle)
+        .WL_FIELD(CameraAnimation)
+        .WL_FIELD(AIBoat)
+        .WL_FIELD(Camera);
 }
 
 void Player::start() {
@@ -58,5 +59,7 @@ void Player::onTriggerEnter(Collider& other) {
     if (auto* ui = engine().instance<UIManager>()) ui->Winning();
     RaceFinishLine::close(other);
 }
+
+WL_REGISTER_CLASS(Player);
 
 }  // namespace wl

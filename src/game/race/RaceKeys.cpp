@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -11,10 +12,10 @@ namespace wl {
 
 void RaceKeys::describe(Registry& registry) {
     registry.add<RaceKeys>("RaceKeys")
-        .field("shiftButton", &RaceKeys::shiftButton)
-        .field("nitroPedal", &RaceKeys::nitroPedal)
-        .field("pauseButton", &RaceKeys::pauseButton)
-        .field("resumeButton", &RaceKeys::resumeButton);
+        .WL_FIELD(shiftButton)
+        .WL_FIELD(nitroPedal)
+        .WL_FIELD(pauseButton)
+        .WL_FIELD(resumeButton);
 }
 
 bool RaceKeys::pressable(const Button* button) {
@@ -45,5 +46,7 @@ void RaceKeys::pressPauseOrResume() {
     else if (pressable(pauseButton))
         pauseButton->click();
 }
+
+WL_REGISTER_CLASS(RaceKeys);
 
 }  // namespace wl

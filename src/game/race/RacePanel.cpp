@@ -1,6 +1,7 @@
 #include "game/race/RacePanel.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
@@ -18,5 +19,7 @@ void RacePanel::Open() {
 void RacePanel::Close() {
     gameObject().setActive(false);
 }
+
+WL_REGISTER_CLASS(RacePanel);
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "game/race/RaceRules.h"
 #include "game/race/UIManager.h"
@@ -22,9 +23,9 @@ void showWithParent(GameObject* prompt) {
 
 void RaceTutorialPrompts::describe(Registry& registry) {
     registry.add<RaceTutorialPrompts>("RaceTutorialPrompts")
-        .field("GearShiftTutorial", &RaceTutorialPrompts::GearShiftTutorial)
-        .field("NosTutorial", &RaceTutorialPrompts::NosTutorial)
-        .field("tutorialCheckO", &RaceTutorialPrompts::tutorialCheckO)
+        .WL_FIELD(GearShiftTutorial)
+        .WL_FIELD(NosTutorial)
+        .WL_FIELD(tutorialCheckO)
         .op("waitforNosTutorial", &RaceTutorialPrompts::waitforNosTutorial)
         .op("TutorialOff", &RaceTutorialPrompts::TutorialOff);
 }
@@ -52,5 +53,7 @@ UIManager& RaceTutorialPrompts::race() const {
     if (auto* race = gameObject().getComponent<UIManager>()) return *race;
     throw std::logic_error("RaceTutorialPrompts needs the _UIManager of its object");
 }
+
+WL_REGISTER_CLASS(RaceTutorialPrompts);
 
 }  // namespace wl

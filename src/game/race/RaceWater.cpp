@@ -1,6 +1,7 @@
 #include "game/race/RaceWater.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 
@@ -22,5 +23,7 @@ void RaceWater::onDestroy() {
 float RaceWater::waterHeightAt(glm::vec3) const {
     return gameObject().worldPosition().y;
 }
+
+WL_REGISTER_CLASS(RaceWater);
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #include "game/race/Rotatematerial.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/runtime/Engine.h"
@@ -8,9 +9,7 @@
 namespace wl {
 
 void Rotatematerial::describe(Registry& registry) {
-    registry.add<Rotatematerial>("Rotatematerial")
-        .field("scrollSpeed", &Rotatematerial::scrollSpeed)
-        .field("rend", &Rotatematerial::rend);
+    registry.add<Rotatematerial>("Rotatematerial").WL_FIELD(scrollSpeed).WL_FIELD(rend);
 }
 
 void Rotatematerial::start() {
@@ -22,5 +21,7 @@ void Rotatematerial::update() {
     const float offset = static_cast<float>(engine().time().time) * scrollSpeed;
     rend->textureOffset = {offset, 0, 0};
 }
+
+WL_REGISTER_CLASS(Rotatematerial);
 
 }  // namespace wl

@@ -4,15 +4,13 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 
 namespace wl {
 
 void Rotateobj::describe(Registry& registry) {
-    registry.add<Rotateobj>("_Rotateobj")
-        .field("x", &Rotateobj::x)
-        .field("y", &Rotateobj::y)
-        .field("z", &Rotateobj::z);
+    registry.add<Rotateobj>("_Rotateobj").WL_FIELD(x).WL_FIELD(y).WL_FIELD(z);
 }
 
 void Rotateobj::update() {
@@ -26,5 +24,7 @@ void Rotateobj::update() {
     glm::extractEulerAngleYXZ(now * turn, yaw, pitch, roll);
     transform.rotation = glm::degrees(glm::vec3(pitch, yaw, roll));
 }
+
+WL_REGISTER_CLASS(Rotateobj);
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/PreferenceStore.h"
@@ -11,8 +12,8 @@ namespace wl {
 
 void UISoundEffectGamePlay::describe(Registry& registry) {
     registry.add<UISoundEffectGamePlay>("UISoundEffectGamePlay")
-        .field("SoundEfx", &UISoundEffectGamePlay::SoundEfx)
-        .field("SEFX", &UISoundEffectGamePlay::SEFX)
+        .WL_FIELD(SoundEfx)
+        .WL_FIELD(SEFX)
         .op("ClickBtn", &UISoundEffectGamePlay::ClickBtn)
         .op("comSoundeffect", &UISoundEffectGamePlay::comSoundeffect);
 }
@@ -37,5 +38,7 @@ void UISoundEffectGamePlay::playClip(size_t index) {
     SEFX->clip = SoundEfx[index];
     SEFX->Play();
 }
+
+WL_REGISTER_CLASS(UISoundEffectGamePlay);
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "platform/vehicle/VehicleController.h"
@@ -15,13 +16,13 @@ namespace wl {
 
 void Buoyancy::describe(Registry& registry) {
     registry.add<Buoyancy>("Buoyancy")
-        .field("floatHeight", &Buoyancy::floatHeight)
-        .field("bobAmplitude", &Buoyancy::bobAmplitude)
-        .field("bobPeriod", &Buoyancy::bobPeriod)
-        .field("pitchAmplitude", &Buoyancy::pitchAmplitude)
-        .field("planingTrim", &Buoyancy::planingTrim)
-        .field("hullLength", &Buoyancy::hullLength)
-        .field("phase", &Buoyancy::phase);
+        .WL_FIELD(floatHeight)
+        .WL_FIELD(bobAmplitude)
+        .WL_FIELD(bobPeriod)
+        .WL_FIELD(pitchAmplitude)
+        .WL_FIELD(planingTrim)
+        .WL_FIELD(hullLength)
+        .WL_FIELD(phase);
 }
 
 void Buoyancy::start() {
@@ -59,5 +60,7 @@ float Buoyancy::trimDegrees() const {
     if (!vehicle_ || vehicle_->maxSpeed <= 0) return 0;
     return planingTrim * std::clamp(vehicle_->speed / vehicle_->maxSpeed, 0.0f, 1.0f);
 }
+
+WL_REGISTER_CLASS(Buoyancy);
 
 }  // namespace wl

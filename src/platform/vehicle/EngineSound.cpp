@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -11,11 +12,11 @@ namespace wl {
 
 void EngineSound::describe(Registry& registry) {
     registry.add<EngineSound>("EngineSound")
-        .field("vehicle", &EngineSound::vehicle)
-        .field("idleRpm", &EngineSound::idleRpm)
-        .field("redlineRpm", &EngineSound::redlineRpm)
-        .field("idlePitch", &EngineSound::idlePitch)
-        .field("redlinePitch", &EngineSound::redlinePitch);
+        .WL_FIELD(vehicle)
+        .WL_FIELD(idleRpm)
+        .WL_FIELD(redlineRpm)
+        .WL_FIELD(idlePitch)
+        .WL_FIELD(redlinePitch);
 }
 
 float EngineSound::pitchFor(float rpm) const {
@@ -29,5 +30,7 @@ void EngineSound::update() {
     if (auto* source = gameObject().getComponent<AudioSource>())
         source->pitch = pitchFor(vehicle->engineRPM);
 }
+
+WL_REGISTER_CLASS(EngineSound);
 
 }  // namespace wl

@@ -1,13 +1,14 @@
 #include "platform/vehicle/PedalButton.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/ui/Button.h"
 
 namespace wl {
 
 void PedalButton::describe(Registry& registry) {
-    registry.add<PedalButton>("PedalButton").field("pressed", &PedalButton::pressed);
+    registry.add<PedalButton>("PedalButton").WL_FIELD(pressed);
 }
 
 void PedalButton::start() {
@@ -21,5 +22,7 @@ void PedalButton::update() {
     if (held != wasHeld_) pressed = held;
     wasHeld_ = held;
 }
+
+WL_REGISTER_CLASS(PedalButton);
 
 }  // namespace wl

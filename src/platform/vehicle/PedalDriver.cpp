@@ -1,5 +1,6 @@
 #include "platform/vehicle/PedalDriver.h"
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/VehicleController.h"
@@ -13,14 +14,14 @@ bool down(const PedalButton* pedal) {
 }  // namespace
 
 void PedalDriver::describe(Registry& registry) {
-    registry.add<PedalDriver>("PedalDriver")
-        .field("gasPedal", &PedalDriver::gasPedal)
-        .field("nitroPedal", &PedalDriver::nitroPedal);
+    registry.add<PedalDriver>("PedalDriver").WL_FIELD(gasPedal).WL_FIELD(nitroPedal);
 }
 
 void PedalDriver::fixedUpdate() {
     if (VehicleController* boat = vehicle())
         boat->controls = {down(gasPedal) ? 1.0f : 0.0f, down(nitroPedal)};
 }
+
+WL_REGISTER_CLASS(PedalDriver);
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 
@@ -19,25 +20,25 @@ constexpr float kKmhPerMetrePerSecond = 3.6f;
 
 void VehicleController::describe(Registry& registry) {
     registry.add<VehicleController>("VehicleController")
-        .field("engineTorque", &VehicleController::engineTorque)
-        .field("maxSpeed", &VehicleController::maxSpeed)
-        .field("controlEnabled", &VehicleController::controlEnabled)
-        .field("engineRPM", &VehicleController::engineRPM)
-        .field("nitroAmount", &VehicleController::nitroAmount)
-        .field("speed", &VehicleController::speed)
-        .field("gear", &VehicleController::gear)
-        .field("mass", &VehicleController::mass)
-        .field("thrustPerTorque", &VehicleController::thrustPerTorque)
-        .field("dragCoefficient", &VehicleController::dragCoefficient)
-        .field("coastDrag", &VehicleController::coastDrag)
-        .field("gearRatios", &VehicleController::gearRatios)
-        .field("idleRpm", &VehicleController::idleRpm)
-        .field("launchRpm", &VehicleController::launchRpm)
-        .field("topGearRpm", &VehicleController::topGearRpm)
-        .field("shiftUpRpm", &VehicleController::shiftUpRpm)
-        .field("shiftDownRpm", &VehicleController::shiftDownRpm)
-        .field("nitroThrust", &VehicleController::nitroThrust)
-        .field("nitroDrain", &VehicleController::nitroDrain);
+        .WL_FIELD(engineTorque)
+        .WL_FIELD(maxSpeed)
+        .WL_FIELD(controlEnabled)
+        .WL_FIELD(engineRPM)
+        .WL_FIELD(nitroAmount)
+        .WL_FIELD(speed)
+        .WL_FIELD(gear)
+        .WL_FIELD(mass)
+        .WL_FIELD(thrustPerTorque)
+        .WL_FIELD(dragCoefficient)
+        .WL_FIELD(coastDrag)
+        .WL_FIELD(gearRatios)
+        .WL_FIELD(idleRpm)
+        .WL_FIELD(launchRpm)
+        .WL_FIELD(topGearRpm)
+        .WL_FIELD(shiftUpRpm)
+        .WL_FIELD(shiftDownRpm)
+        .WL_FIELD(nitroThrust)
+        .WL_FIELD(nitroDrain);
 }
 
 float VehicleController::torqueFactor(float rpm) {
@@ -112,5 +113,7 @@ void VehicleController::moveAlongCourse(float metres) {
     const float yaw = glm::radians(gameObject().transform.rotation.y);
     gameObject().transform.position += glm::vec3(std::sin(yaw), 0, std::cos(yaw)) * metres;
 }
+
+WL_REGISTER_CLASS(VehicleController);
 
 }  // namespace wl

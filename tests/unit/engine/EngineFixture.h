@@ -4,9 +4,9 @@
 
 #include "app/diagnostics/ConsoleProbe.h"
 #include "engine/core/Log.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineClasses.h"
 #include "engine/runtime/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
@@ -16,7 +16,7 @@ namespace wl::test {
 // A quiet engine on the in-memory store, stepped by hand at 60 frames per second.
 struct EngineFixture {
     EngineFixture() {
-        registerEngineClasses();
+        registerClasses();
         // The fixture scenes use the console's probe component.
         ConsoleProbe::describe(Registry::global());
         log.setEchoToStderr(false);

@@ -6,15 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineClasses.h"
 #include "engine/runtime/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
-#include "game/GameClasses.h"
 #include "game/race/AutoDriver.h"
 #include "game/race/track/DragStripReferee.h"
-#include "platform/PlatformClasses.h"
 #include "platform/vehicle/Buoyancy.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -64,9 +62,7 @@ void seatDriver(GameObject& boat, DragDriver driver, DragStripReferee& referee) 
 }  // namespace
 
 DragStrip::DragStrip(std::filesystem::path sceneDir) : sceneDir_(std::move(sceneDir)) {
-    registerEngineClasses();
-    registerPlatformClasses();
-    registerGameClasses();
+    registerClasses();
 }
 
 DragRaceResult DragStrip::run(const DragRace& race) const {

@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/race/RaceRules.h"
@@ -21,12 +22,12 @@ bool inWindow(const VehicleController& boat) {
 
 void DragStripReferee::describe(Registry& registry) {
     registry.add<DragStripReferee>("DragStripReferee")
-        .field("player", &DragStripReferee::player)
-        .field("opponent", &DragStripReferee::opponent)
-        .field("shiftPresses", &DragStripReferee::shiftPresses)
-        .field("perfectShifts", &DragStripReferee::perfectShifts)
-        .field("playerTime", &DragStripReferee::playerTime)
-        .field("opponentTime", &DragStripReferee::opponentTime);
+        .WL_FIELD(player)
+        .WL_FIELD(opponent)
+        .WL_FIELD(shiftPresses)
+        .WL_FIELD(perfectShifts)
+        .WL_FIELD(playerTime)
+        .WL_FIELD(opponentTime);
 }
 
 void DragStripReferee::start() {
@@ -64,5 +65,7 @@ void DragStripReferee::shiftGear() {
     if (++shiftPresses > RaceRules::CountedShifts || !player) return;
     if (inWindow(*player)) ++perfectShifts;
 }
+
+WL_REGISTER_CLASS(DragStripReferee);
 
 }  // namespace wl

@@ -12,10 +12,7 @@
 
 #include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
-#include "engine/runtime/EngineClasses.h"
 #include "engine/ui/Image.h"
-#include "game/GameClasses.h"
-#include "platform/PlatformClasses.h"
 
 namespace wl {
 namespace {
@@ -49,9 +46,7 @@ std::map<std::string, std::string> declaredClasses() {
 // Every component class that no other class builds on is registered: a class that forgot its
 // WL_REGISTER_CLASS line, or a file the linker dropped, fails here by name.
 TEST(ClassRegistrar, EveryComponentClassOfTheLayersIsRegistered) {
-    registerEngineClasses();
-    registerPlatformClasses();
-    registerGameClasses();
+    registerClasses();
     std::set<std::string> registered;
     for (const auto& [name, info] : Registry::global().classes())
         registered.insert(demangled(info->type.name()));

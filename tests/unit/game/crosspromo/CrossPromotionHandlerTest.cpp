@@ -11,11 +11,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineClasses.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
-#include "game/GameClasses.h"
 #include "game/crosspromo/FullscreenCrossPromotionHandler.h"
 #include "game/crosspromo/SelfCrossPromotionHandler.h"
 #include "platform/http/HttpClient.h"
@@ -39,8 +38,7 @@ constexpr const char* kStorePrefix = "https://play.google.com/store/apps/details
 class CrossPromotionHandlerTest : public ::testing::Test {
 protected:
     CrossPromotionHandlerTest() {
-        registerEngineClasses();
-        registerGameClasses();
+        registerClasses();
         log.setEchoToStderr(false);
         settings.set("app.data_dir", dataDir.path().string());
         settings.set("app.id", kOwnId);

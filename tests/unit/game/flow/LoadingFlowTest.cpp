@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/scene/AsyncSceneLoad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/GameClasses.h"
 #include "game/flow/LoadingManager.h"
 #include "game/flow/LoadingTap.h"
 #include "unit/engine/EngineFixture.h"
@@ -22,7 +22,7 @@ const std::filesystem::path kAssets = WL_TEST_FIXTURE_DIR "/../../assets/scenes"
 
 struct LoadingFlowTest : ::testing::Test {
     LoadingFlowTest() {
-        registerGameClasses();
+        registerClasses();
         fixture.engine->scenes().setSceneDirs({WL_TEST_FIXTURE_DIR "/scenes/flow", kAssets});
     }
     LoadingManager& manager() {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
-#include "game/GameClasses.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "game/flow/MainMenuScripts.h"
 #include "unit/engine/EngineFixture.h"
 #include "unit/game/race/RecordingServices.h"
@@ -10,7 +10,7 @@ namespace wl {
 namespace {
 
 TEST(MainMenuScripts, PlayAsksForTheMainMenuPlacementThenLoadsPause) {
-    registerGameClasses();
+    registerClasses();
     test::EngineFixture fixture;
     test::RecordingServices services;
     fixture.engine->provide<AdPlacements>(&services);

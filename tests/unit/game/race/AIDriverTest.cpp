@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
-#include "game/GameClasses.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "game/race/AIDriver.h"
-#include "platform/PlatformClasses.h"
 #include "platform/vehicle/VehicleController.h"
 #include "unit/engine/EngineFixture.h"
 
@@ -15,8 +14,7 @@ namespace {
 // An AI boat on the Empty scene's holder: its driver, then its vehicle; one physics step a frame.
 struct AIDriverTest : ::testing::Test, test::EngineFixture {
     AIDriverTest() {
-        registerPlatformClasses();
-        registerGameClasses();
+        registerClasses();
         engine->scenes().loadNow("Empty");
         GameObject& boat = engine->find("Holder")->addChild("AIBoat");
         driver = &boat.addComponent<AIDriver>();

@@ -2,15 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/GameClasses.h"
 #include "game/race/FloatingObj.h"
 #include "game/race/Multifollowcamera.h"
 #include "game/race/Particleturnoverrating.h"
 #include "game/race/UISoundEffectGamePlay.h"
-#include "platform/PlatformClasses.h"
 #include "unit/engine/EngineFixture.h"
 
 namespace wl {
@@ -18,8 +17,7 @@ namespace {
 
 struct RaceDressingTest : ::testing::Test, test::EngineFixture {
     RaceDressingTest() {
-        registerPlatformClasses();
-        registerGameClasses();
+        registerClasses();
         engine->scenes().loadNow("Empty");
     }
     GameObject& add(const std::string& name) { return engine->find("Holder")->addChild(name); }

@@ -8,20 +8,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineClasses.h"
 #include "engine/runtime/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/MemoryStore.h"
-#include "game/GameClasses.h"
 #include "game/race/AIOpenent.h"
 #include "game/race/GameManager.h"
 #include "game/race/Player.h"
 #include "game/race/RaceTutorialPrompts.h"
 #include "game/race/UIManager.h"
-#include "platform/PlatformClasses.h"
 #include "platform/vehicle/VehicleController.h"
 #include "unit/game/race/RecordingServices.h"
 
@@ -32,9 +30,7 @@ namespace wl::test {
 // call load().
 struct RaceSceneFixture {
     RaceSceneFixture() {
-        registerEngineClasses();
-        registerPlatformClasses();
-        registerGameClasses();
+        registerClasses();
         log.setEchoToStderr(false);
         engine = std::make_unique<Engine>(log, store, settings);
         engine->provide(&application);

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
-#include "game/GameClasses.h"
 #include "game/race/RaceTimeline.h"
 
 namespace wl {
@@ -41,7 +41,7 @@ TEST(RaceTimeline, StepsRunAtTheirTimesFromTheStart) {
 }
 
 TEST(RaceTimeline, EveryStepIsAnOperationOfTheHud) {
-    registerGameClasses();
+    registerClasses();
     const ClassInfo& hud = Registry::global().require("_UIManager");
     for (const RaceTimeline::Step& step : RaceTimeline::Steps) {
         EXPECT_NE(hud.operation(step.step), nullptr) << step.step;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/ui/Text.h"
-#include "game/GameClasses.h"
 #include "game/ui/FloatText.h"
 #include "unit/engine/EngineFixture.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 struct SlideNumberTest : ::testing::Test, test::EngineFixture {
     SlideNumberTest() {
-        registerGameClasses();
+        registerClasses();
         engine->scenes().loadNow("Empty");
         GameObject& label = engine->find("Holder")->addChild("Label");
         text = &label.addComponent<Text>();

@@ -5,7 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/object/GameObject.h"
-#include "platform/PlatformClasses.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "platform/vehicle/Buoyancy.h"
 #include "platform/vehicle/WaterHeightSource.h"
 #include "unit/engine/EngineFixture.h"
@@ -22,7 +22,7 @@ struct SlopedWater : WaterHeightSource {
 
 struct BuoyancyTest : ::testing::Test, test::EngineFixture {
     BuoyancyTest() {
-        registerPlatformClasses();
+        registerClasses();
         engine->scenes().loadNow("Empty");
         buoyancy = &engine->find("Holder")->addChild("Boat").addComponent<Buoyancy>();
     }

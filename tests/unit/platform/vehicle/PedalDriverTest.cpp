@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
-#include "platform/PlatformClasses.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/PedalDriver.h"
 #include "platform/vehicle/VehicleController.h"
@@ -13,7 +13,7 @@ namespace {
 // A boat on the Empty scene's holder with its pedals; frames of one physics step each.
 struct PedalDriverTest : ::testing::Test, test::EngineFixture {
     PedalDriverTest() {
-        registerPlatformClasses();
+        registerClasses();
         engine->scenes().loadNow("Empty");
         GameObject& holder = *engine->find("Holder");
         gas = &holder.addChild("Gas").addComponent<PedalButton>();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/registry/ClassRegistrar.h"
 #include "engine/ui/Button.h"
-#include "platform/PlatformClasses.h"
 #include "platform/vehicle/PedalButton.h"
 #include "platform/vehicle/VehicleController.h"
 #include "unit/engine/EngineFixture.h"
@@ -19,7 +19,7 @@ namespace {
 // time scale 1 make every frame exactly one physics step.
 struct VehicleTest : ::testing::Test, test::EngineFixture {
     VehicleTest() {
-        registerPlatformClasses();
+        registerClasses();
         engine->scenes().loadNow("Empty");
         vehicle = &addBoat("Boat");
     }
