@@ -1,13 +1,13 @@
 #include "engine/scene/SceneFileCache.h"
 
-#include <fstream>
-
+#include "engine/data/DefinitionParser.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace wl {
 
 std::shared_ptr<const nlohmann::json> SceneFileCache::load(const std::filesystem::path& file,
-                                                           std::string& error) {
+                                                           std::string& error,
+                                                           std::string* pointer) {
     std::error_code status;
     const auto modified = std::filesystem::last_write_time(file, status);
     const auto size = status ? 0 : std::filesystem::file_size(file, status);
@@ -16,19 +16,16 @@ std::shared_ptr<const nlohmann::json> SceneFileCache::load(const std::filesystem
         if (it != entries_.end() && it->second.modified == modified && it->second.size == size)
             return it->second.document;
     }
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be read";
+    DefinitionParser::Failure failure;
+    auto parsed = DefinitionParser::parseFile(file, failure);
+    if (!parsed) {
+        error = failure.message;
+        if (pointer) *pointer = failure.pointer;
         return nullptr;
     }
-    try {
-        auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(in));
-        if (!status) entries_[file.string()] = {modified, size, document};
-        return document;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return nullptr;
-    }
+    auto document = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    if (!status) entries_[file.string()] = {modified, size, document};
+    return document;
 }
 
 std::shared_ptr<const nlohmann::json> SceneFileCache::expand(

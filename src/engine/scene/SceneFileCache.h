@@ -14,12 +14,13 @@ namespace wl {
 class SceneFileCache {
 public:
     // The parsed file, or null with ERROR set to what is wrong ("cannot be read", "not valid
-    // JSON: ...").
+    // JSON: ...", "too deep") and POINTER, when given, to where in the file it is.
     std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file,
-                                               std::string& error);
+                                               std::string& error, std::string* pointer = nullptr);
 
     // PREFAB (read from PREFABFILE) with PARAMS filled in; the same prefab and parameters give
     // the same shared copy. Throws std::invalid_argument for a parameter the prefab lacks.
+    // PARAMS must be within the parser's depth limit (the copy is then at most twice as deep).
     std::shared_ptr<const nlohmann::json> expand(
         const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
         const nlohmann::json& params);
