@@ -332,7 +332,6 @@ void SceneBuilder::buildRepeat(DefinitionReader& entry, const std::string& file,
         }
         if (one->contains("prefab")) {
             json merged = params;
-            merged.erase("#");
             if (auto own = one->find("params"); own != one->end() && own->is_object())
                 merged.update(*own);
             (*one)["params"] = std::move(merged);
