@@ -7,9 +7,9 @@ namespace wl {
 
 using nlohmann::json;
 
-std::string pointerSegment(std::string_view key) {
-    std::string out;
-    out.reserve(key.size());
+namespace {
+
+void appendSegment(std::string& out, std::string_view key) {
     for (char c : key) {
         if (c == '~')
             out += "~0";
@@ -18,6 +18,14 @@ std::string pointerSegment(std::string_view key) {
         else
             out += c;
     }
+}
+
+}  // namespace
+
+std::string pointerSegment(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    appendSegment(out, key);
     return out;
 }
 
@@ -41,7 +49,10 @@ void DefinitionReader::appendPointer(std::string& out) const {
     }
     parent_->appendPointer(out);
     out += '/';
-    out += isItem_ ? std::to_string(index_) : pointerSegment(key_);
+    if (isItem_)
+        out += std::to_string(index_);
+    else
+        appendSegment(out, key_);
 }
 
 std::string DefinitionReader::pointer() const {

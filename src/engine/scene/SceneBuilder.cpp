@@ -134,8 +134,8 @@ json substituteParams(const json& spec, const json& params) {
 // Gives custom field readers access to path resolution and error reporting.
 class SceneBuilder::Context : public FieldLoadContext {
 public:
-    Context(SceneBuilder& builder, const PendingFields& pending, std::string pointer)
-        : builder_(builder), pending_(pending), pointer_(std::move(pointer)) {}
+    Context(SceneBuilder& builder, const PendingFields& pending)
+        : builder_(builder), pending_(pending) {}
 
     GameObject* resolve(const std::string& path) override {
         GameObject* found = resolvePath(path);
@@ -146,12 +146,16 @@ public:
     GameObject* resolvePath(const std::string& path) const {
         if (path == ".") return pending_.prefabRoot;
         if (path.rfind("./", 0) == 0)
-            return pending_.prefabRoot ? pending_.prefabRoot->child(path.substr(2)) : nullptr;
+            return pending_.prefabRoot
+                       ? pending_.prefabRoot->child(std::string_view(path).substr(2))
+                       : nullptr;
         const size_t slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
+        const std::string_view rootName = std::string_view(path).substr(0, slash);
         auto search = [&](GameObject& root) -> GameObject* {
             if (root.name() != rootName) return nullptr;
-            return slash == std::string::npos ? &root : root.child(path.substr(slash + 1));
+            return slash == std::string::npos
+                       ? &root
+                       : root.child(std::string_view(path).substr(slash + 1));
         };
         for (auto& root : builder_.scene_.roots)
             if (GameObject* found = search(*root)) return found;
@@ -161,15 +165,25 @@ public:
     }
 
     void fail(const std::string& message, const std::string& suffix) override {
-        builder_.fail(pending_.file, pointer_ + suffix, message);
+        builder_.fail(*pending_.file, pointer() + suffix, message);
     }
 
-    void setPointer(std::string pointer) { pointer_ = std::move(pointer); }
+    // The field (and item) being read; its pointer is spelled out only for a problem.
+    void setPlace(std::string_view field, long long item = -1) {
+        field_ = field;
+        item_ = item;
+    }
+    std::string pointer() const {
+        std::string out = pending_.pointer + "/" + pointerSegment(field_);
+        if (item_ >= 0) out += "/" + std::to_string(item_);
+        return out;
+    }
 
 private:
     SceneBuilder& builder_;
     const PendingFields& pending_;
-    std::string pointer_;
+    std::string_view field_;
+    long long item_ = -1;
 };
 
 SceneBuilder::SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs,
@@ -269,11 +283,12 @@ Scene SceneBuilder::takeScene() {
     return std::move(scene_);
 }
 
-std::shared_ptr<const json> SceneBuilder::readJson(const std::filesystem::path& path) {
+std::shared_ptr<const json> SceneBuilder::readJson(const std::filesystem::path& path, bool& found) {
     std::string error;
     std::string pointer;
     auto document = cache_->load(path, error, &pointer);
-    if (!document) fail(path.string(), pointer, error);
+    found = document || !error.empty();
+    if (!document && found) fail(path.string(), pointer, error);
     return document;
 }
 
@@ -283,17 +298,17 @@ void SceneBuilder::parse() {
     }
     for (const auto& dir : dirs_) {
         const auto candidate = dir / (name_ + ".json");
-        if (std::filesystem::is_regular_file(candidate)) {
-            file_ = candidate.string();
-            break;
-        }
+        bool found = false;
+        document_ = readJson(candidate, found);
+        if (!found) continue;
+        file_ = candidate.string();
+        break;
     }
     if (file_.empty()) {
         std::string looked;
         for (const auto& dir : dirs_) looked += (looked.empty() ? "" : ", ") + dir.string();
         return failWithoutFile("no scene '" + name_ + "' (looked in " + looked + ")");
     }
-    document_ = readJson(file_);
     if (!document_) return;
     DefinitionReader scene(*document_, "", errorsOf(file_));
     if (!scene.expectObject()) return;
@@ -316,35 +331,48 @@ void SceneBuilder::buildRepeat(DefinitionReader& entry, const std::string& file,
                                GameObject* prefabRoot, Nesting nesting, const AddObject& add) {
     auto reference = entry.member("repeat");
     std::string where;
-    const json* list = dataList(*reference, where);
+    std::shared_ptr<const json> data;
+    const json* list = dataList(*reference, where, data);
     if (!list) return;
-    json body = entry.value();
-    body.erase("repeat");
-    for (size_t i = 0; i < list->size() && objectCount_ <= kMaxObjects; ++i) {
-        const json params = itemParams((*list)[i], i);
-        auto one = std::make_shared<json>();
-        try {
-            *one = substituteParams(body, params);
-        } catch (const std::invalid_argument& e) {
-            entry.fail(std::string(e.what()) + " (item " + std::to_string(i) + " of " + where +
-                       ")");
-            return;
-        }
-        if (one->contains("prefab")) {
-            json merged = params;
-            if (auto own = one->find("params"); own != one->end() && own->is_object())
-                merged.update(*own);
-            (*one)["params"] = std::move(merged);
-        }
-        expanded_.push_back(one);
-        DefinitionReader item(*one, entry.pointer(), errorsOf(file));
+    auto made =
+        cache_->repeat(entry.value(), data, [&]() -> std::optional<SceneFileCache::Entries> {
+            json body = entry.value();
+            body.erase("repeat");
+            SceneFileCache::Entries entries;
+            for (size_t i = 0; i < list->size(); ++i) {
+                json params = itemParams((*list)[i], i);
+                auto one = std::make_shared<json>();
+                try {
+                    *one = substituteParams(body, params);
+                } catch (const std::invalid_argument& e) {
+                    entry.fail(std::string(e.what()) + " (item " + std::to_string(i) + " of " +
+                               where + ")");
+                    return std::nullopt;
+                }
+                if (one->contains("prefab")) {
+                    if (auto own = one->find("params"); own != one->end() && own->is_object())
+                        params.update(*own);
+                    (*one)["params"] = std::move(params);
+                }
+                entries.push_back(std::move(one));
+            }
+            return entries;
+        });
+    if (!made) return;
+    repeats_.push_back(made);
+    const std::string pointer = entry.pointer();
+    const DefinitionErrors& errors = errorsOf(file);
+    for (const auto& one : *made) {
+        if (objectCount_ > kMaxObjects) break;
+        DefinitionReader item(*one, pointer, errors);
         buildEntry(item, file, prefabRoot, nesting, add);
     }
 }
 
 // The array a data reference ("boats.json#/boats") names, from the "data" folder beside the
 // scene folders; WHERE is set to the reference for messages.
-const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& where) {
+const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& where,
+                                   std::shared_ptr<const json>& document) {
     const auto text = reference.asText(DefinitionReader::Text::NonEmpty);
     if (!text) return nullptr;
     where = *text;
@@ -356,25 +384,25 @@ const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& whe
                        "path of plain names ending in .json)");
         return nullptr;
     }
-    auto found = dataFiles_.find(path);
-    if (found == dataFiles_.end()) {
+    auto known = dataFiles_.find(path);
+    if (known == dataFiles_.end()) {
         std::shared_ptr<const json> document;
+        bool found = false;
         for (const auto& dir : dirs_) {
-            const auto candidate = (dir / "..").lexically_normal() / "data" / path;
-            if (!std::filesystem::is_regular_file(candidate)) continue;
-            document = readJson(candidate);
-            if (!document) return nullptr;
-            break;
+            document = readJson((dir / "..").lexically_normal() / "data" / path, found);
+            if (found) break;
         }
-        if (!document) {
+        if (found && !document) return nullptr;
+        if (!found) {
             reference.fail("no data file '" + path + "'");
             return nullptr;
         }
-        found = dataFiles_.emplace(path, std::move(document)).first;
+        known = dataFiles_.emplace(path, std::move(document)).first;
     }
+    document = known->second;
     const json* list = nullptr;
     try {
-        list = &found->second->at(json::json_pointer(pointer));
+        list = &known->second->at(json::json_pointer(pointer));
     } catch (const json::exception&) {
         reference.fail("'" + path + "' has nothing at '" + pointer + "'");
         return nullptr;
@@ -433,26 +461,30 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
         name->fail("prefabs nest too deep (a prefab that contains itself?)");
         return nullptr;
     }
-    std::string prefabFile;
-    const std::shared_ptr<const json> prefab = loadPrefab(*name, prefabFile);
-    if (!prefab) return nullptr;
+    const Prefab* loaded = loadPrefab(*name);
+    if (!loaded) return nullptr;
+    const std::string& prefabFile = loaded->file;
+    const std::shared_ptr<const json>& prefab = loaded->document;
     const json* body = prefab.get();
     // A prefab's own "params" are its defaults; an instance's parameters go over them.
-    const json* defaults = nullptr;
-    if (prefab->is_object())
-        if (auto it = prefab->find("params"); it != prefab->end() && it->is_object())
-            defaults = &*it;
+    const json* defaults = loaded->defaults;
     auto params = spec.member("params");
     if (params && !params->expectObject()) return nullptr;
     if (params || defaults) {
-        json merged = defaults ? *defaults : json::object();
-        if (params) merged.update(params->value());
-        if (!DefinitionParser::depthWithin(merged, DefinitionParser::kMaxDepth)) {
-            (params ? *params : spec).fail("too deep");
-            return nullptr;
+        const json* effective = params ? &params->value() : defaults;
+        json merged;
+        if (params && defaults) {
+            merged = *defaults;
+            merged.update(params->value());
+            effective = &merged;
         }
         try {
-            expanded_.push_back(cache_->expand(prefabFile, prefab, merged));
+            auto expanded = cache_->expand(prefabFile, prefab, *effective);
+            if (!expanded) {
+                (params ? *params : spec).fail("too deep");
+                return nullptr;
+            }
+            expanded_.push_back(std::move(expanded));
             body = expanded_.back().get();
         } catch (const std::invalid_argument& e) {
             fail(prefabFile, "",
@@ -466,7 +498,7 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     }
     // The prefab's own references ("./...") are relative to the new instance.
     const size_t pendingBefore = pending_.size();
-    DefinitionReader top(*body, "", errorsOf(prefabFile));
+    DefinitionReader top(*body, "", *loaded->errors);
     bool unused = false;
     auto instance =
         buildObject(top, prefabFile, nullptr, {nesting.objects, nesting.prefabs + 1}, true, unused);
@@ -482,27 +514,26 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     return instance;
 }
 
-std::shared_ptr<const json> SceneBuilder::loadPrefab(DefinitionReader& reference,
-                                                     std::string& prefabFile) {
+const SceneBuilder::Prefab* SceneBuilder::loadPrefab(DefinitionReader& reference) {
     const auto name = reference.asText();
     if (!name) return nullptr;
-    if (auto it = prefabs_.find(*name); it != prefabs_.end()) {
-        prefabFile = it->second.first;
-        return it->second.second;
-    }
+    if (auto it = prefabs_.find(*name); it != prefabs_.end()) return &it->second;
     if (!validName(*name)) {
         reference.fail("'" + *name + "' is not a prefab name");
         return nullptr;
     }
     for (const auto& dir : dirs_) {
         const auto candidate = dir / "prefabs" / (*name + ".json");
-        if (!std::filesystem::is_regular_file(candidate)) continue;
-        auto content = readJson(candidate);
+        bool found = false;
+        auto content = readJson(candidate, found);
+        if (!found) continue;
         if (!content) return nullptr;
-        auto& slot = prefabs_[*name];
-        slot = {candidate.string(), std::move(content)};
-        prefabFile = slot.first;
-        return slot.second;
+        const std::string file = candidate.string();
+        const json* defaults = nullptr;
+        if (content->is_object())
+            if (auto it = content->find("params"); it != content->end() && it->is_object())
+                defaults = &*it;
+        return &(prefabs_[*name] = Prefab{file, std::move(content), &errorsOf(file), defaults});
     }
     reference.fail("no prefab '" + *name + "'");
     return nullptr;
@@ -538,7 +569,8 @@ void SceneBuilder::addComponents(GameObject& object, DefinitionReader& list,
         Component& component = object.addComponent(*info);
         if (auto enabled = spec.boolean("enabled")) component.setEnabled(*enabled);
         if (auto fields = spec.object("fields"))
-            pending_.push_back({&component, &fields->value(), file, fields->pointer(), prefabRoot});
+            pending_.push_back(
+                {&component, &fields->value(), &file, fields->pointer(), prefabRoot});
     }
 }
 
@@ -578,7 +610,7 @@ void SceneBuilder::applyOverrides(GameObject& instance, DefinitionReader& list,
             continue;
         }
         if (auto fields = spec.object("fields"))
-            pending_.push_back({component, &fields->value(), file, fields->pointer(), &instance});
+            pending_.push_back({component, &fields->value(), &file, fields->pointer(), &instance});
     }
 }
 
@@ -592,7 +624,8 @@ std::optional<json> SceneBuilder::expandEach(const json& spec, const std::string
     auto value = each.member("value", Need::Required);
     if (!reference || !value || !each.ok()) return std::nullopt;
     std::string where;
-    const json* list = dataList(*reference, where);
+    std::shared_ptr<const json> data;
+    const json* list = dataList(*reference, where, data);
     if (!list) return std::nullopt;
     json out = json::array();
     for (size_t i = 0; i < list->size(); ++i) {
@@ -610,23 +643,22 @@ std::optional<json> SceneBuilder::expandEach(const json& spec, const std::string
 void SceneBuilder::wire(const PendingFields& pending) {
     Component& component = *pending.component;
     const ClassInfo& info = *component.classInfo();
-    Context context(*this, pending, pending.pointer);
+    Context context(*this, pending);
     auto resolver = [&](const std::string& path) { return context.resolvePath(path); };
     for (const auto& [key, written] : pending.fields->items()) {
-        const std::string at = pending.pointer + "/" + pointerSegment(key);
+        context.setPlace(key);
         const FieldInfo* field = info.field(key);
         if (!field) {
-            fail(pending.file, at, info.name + " has no field '" + key + "'");
+            context.fail(info.name + " has no field '" + key + "'", "");
             continue;
         }
         const json* value = &written;
         std::optional<json> listed;
         if (written.is_object() && written.contains("each")) {
-            listed = expandEach(written, pending.file, at);
+            listed = expandEach(written, *pending.file, context.pointer());
             if (!listed) continue;
             value = &*listed;
         }
-        context.setPointer(at);
         try {
             if (field->load) {
                 field->load(component, *value, context);
@@ -634,7 +666,7 @@ void SceneBuilder::wire(const PendingFields& pending) {
                 if (!value->is_array()) throw std::invalid_argument("expected an array");
                 field->resize(component, value->size());
                 for (size_t i = 0; i < value->size(); ++i) {
-                    context.setPointer(at + "/" + std::to_string(i));
+                    context.setPlace(key, static_cast<long long>(i));
                     field->set(component, i, sceneValue((*value)[i], field->type, resolver));
                 }
             } else {

@@ -53,7 +53,7 @@ private:
     struct PendingFields {
         Component* component;
         const nlohmann::json* fields;
-        std::string file;
+        const std::string* file;  // kept by the builder
         std::string pointer;
         GameObject* prefabRoot;
     };
@@ -86,10 +86,18 @@ private:
     void wire(const PendingFields& pending);
     std::optional<nlohmann::json> expandEach(const nlohmann::json& spec, const std::string& file,
                                              const std::string& pointer);
-    const nlohmann::json* dataList(DefinitionReader& reference, std::string& where);
-    std::shared_ptr<const nlohmann::json> loadPrefab(DefinitionReader& name,
-                                                     std::string& prefabFile);
-    std::shared_ptr<const nlohmann::json> readJson(const std::filesystem::path& path);
+    // The list a data reference names, and the data file's DOCUMENT that holds it.
+    const nlohmann::json* dataList(DefinitionReader& reference, std::string& where,
+                                   std::shared_ptr<const nlohmann::json>& document);
+    struct Prefab {
+        std::string file;
+        std::shared_ptr<const nlohmann::json> document;
+        const DefinitionErrors* errors;
+        const nlohmann::json* defaults;  // its top object's "params", or null
+    };
+    const Prefab* loadPrefab(DefinitionReader& name);
+    // The parsed file at PATH; FOUND tells whether there is one (a problem is reported).
+    std::shared_ptr<const nlohmann::json> readJson(const std::filesystem::path& path, bool& found);
     const DefinitionErrors& errorsOf(const std::string& file);
     void fail(const std::string& file, const std::string& pointer, const std::string& message);
     void failWithoutFile(const std::string& line);
@@ -108,13 +116,14 @@ private:
     Scene scene_;
     std::vector<GameObject*> surviving_;
     std::vector<PendingFields> pending_;
-    std::map<std::string, std::pair<std::string, std::shared_ptr<const nlohmann::json>>> prefabs_;
+    std::map<std::string, Prefab, std::less<>> prefabs_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>> dataFiles_;
     // Error sinks by file, and the files they name.
     std::map<std::string, std::unique_ptr<DefinitionErrors>> sinks_;
     // Prefab copies with their parameters filled in and repeated entries, alive while fields
     // still point into them.
     std::vector<std::shared_ptr<const nlohmann::json>> expanded_;
+    std::vector<std::shared_ptr<const SceneFileCache::Entries>> repeats_;
     std::vector<std::string> errors_;
     size_t problems_ = 0;
 };
