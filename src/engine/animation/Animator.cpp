@@ -24,13 +24,6 @@ Animator& animatorOf(Component& c) {
     return static_cast<Animator&>(c);
 }
 
-// Reports a custom field's problems through the scene loader, relative to the field.
-DefinitionErrors errorsOf(FieldLoadContext& context) {
-    return [&context](const std::string& pointer, const std::string& message) {
-        context.fail(message, pointer);
-    };
-}
-
 // "states": [{"name": N, "position": [x,y,z], "rotation": [...], "scale": [...],
 //             "active": B, "duration": S, "ease": "linear"|"smooth"} or "N", ...]
 std::optional<AnimatorState> readState(DefinitionReader& spec) {
@@ -56,7 +49,7 @@ std::optional<AnimatorState> readState(DefinitionReader& spec) {
 
 void loadStates(Component& component, const nlohmann::json& json, FieldLoadContext& context) {
     Animator& animator = animatorOf(component);
-    const DefinitionErrors errors = errorsOf(context);
+    const DefinitionErrors errors = context.errors();
     DefinitionReader list(json, "", errors);
     if (!list.expectArray("expected an array of states")) return;
     animator.states.clear();
@@ -88,7 +81,7 @@ void loadTransitions(Component& component, const nlohmann::json& json, FieldLoad
         return std::any_of(animator.states.begin(), animator.states.end(),
                            [&](const AnimatorState& s) { return s.name == name; });
     };
-    const DefinitionErrors errors = errorsOf(context);
+    const DefinitionErrors errors = context.errors();
     DefinitionReader list(json, "", errors);
     if (!list.expectArray("expected an array of transitions")) return;
     animator.transitions.clear();

@@ -174,8 +174,13 @@ public:
         item_ = item;
     }
     std::string pointer() const {
-        std::string out = pending_.pointer + "/" + pointerSegment(field_);
-        if (item_ >= 0) out += "/" + std::to_string(item_);
+        std::string out = pending_.pointer;
+        out += '/';
+        out += pointerSegment(field_);
+        if (item_ >= 0) {
+            out += '/';
+            out += std::to_string(item_);
+        }
         return out;
     }
 

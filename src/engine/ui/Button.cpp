@@ -18,10 +18,7 @@ namespace {
 // "onClick": [{"target": PATH, "class": NAME, "op": NAME, "arg": VALUE}, ...]
 void loadBindings(Component& component, const nlohmann::json& json, FieldLoadContext& context) {
     auto& button = static_cast<Button&>(component);
-    const DefinitionErrors errors = [&context](const std::string& pointer,
-                                               const std::string& message) {
-        context.fail(message, pointer);
-    };
+    const DefinitionErrors errors = context.errors();
     DefinitionReader list(json, "", errors);
     if (!list.expectArray("expected an array of bindings")) return;
     for (size_t i = 0; i < list.size(); ++i) {

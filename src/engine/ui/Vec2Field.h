@@ -32,10 +32,7 @@ FieldInfo vec2Field(std::string name, glm::vec2 C::*member) {
     f.load = [member](Component& c, const nlohmann::json& json, FieldLoadContext& context) {
         if (!json.is_array() || json.size() < 2 || json.size() > 3)
             return context.fail("expected [x, y]");
-        const DefinitionErrors errors = [&context](const std::string& pointer,
-                                                   const std::string& message) {
-            context.fail(message, pointer);
-        };
+        const DefinitionErrors errors = context.errors();
         DefinitionReader list(json, "", errors);
         const auto x = list.item(0).asNumber();
         const auto y = list.item(1).asNumber();

@@ -231,6 +231,11 @@ TEST_F(SceneLoaderTest, HostileNestingAndFanOutAreRefusedAndTheCurrentSceneStays
          {{"scenes/Hostile.json",
            R"({"objects": [{"name": "a", "components": [{"class": "Text", "fields": {"fontSize": 1e39}}]}]})"}},
          "Hostile.json#/objects/0/components/0/fields/fontSize: expected an integer"},
+        {"1e39 in a UI field",
+         {{"scenes/Hostile.json",
+           R"({"objects": [{"name": "a", "components": [{"class": "RectTransform", "fields": {"sizeDelta": [1e39, 0]}}]}]})"}},
+         "Hostile.json#/objects/0/components/0/fields/sizeDelta/0: the number 1e+39 is out of "
+         "range"},
         {"1e39 in a transform",
          {{"scenes/Hostile.json", R"({"objects": [{"name": "a", "rotation": [0, 1e39, 0]}]})"}},
          "Hostile.json#/objects/0/rotation/1: the number 1e+39 is out of range"},
