@@ -124,4 +124,17 @@ bool DefinitionParser::depthWithin(const json& value, int limit) {
     return true;
 }
 
+std::size_t DefinitionParser::countValues(const json& value) {
+    std::size_t count = 0;
+    std::vector<const json*> pending{&value};
+    while (!pending.empty()) {
+        const json* node = pending.back();
+        pending.pop_back();
+        ++count;
+        if (node->is_structured())
+            for (const json& child : *node) pending.push_back(&child);
+    }
+    return count;
+}
+
 }  // namespace wl

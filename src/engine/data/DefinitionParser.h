@@ -29,6 +29,8 @@ public:
                                                    Failure& failure);
     // Whether VALUE nests no deeper than LIMIT; walks without recursion.
     static bool depthWithin(const nlohmann::json& value, int limit);
+    // How many values VALUE holds, itself included; walks without recursion.
+    static std::size_t countValues(const nlohmann::json& value);
 };
 
 }  // namespace wl

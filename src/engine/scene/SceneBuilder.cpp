@@ -216,6 +216,16 @@ void SceneBuilder::failWithoutFile(const std::string& line) {
         errors_.push_back("... and more problems, not listed");
 }
 
+bool SceneBuilder::fill(size_t values, DefinitionReader& reader) {
+    const bool within = filledValues_ <= kMaxFilledValues;
+    filledValues_ += values;
+    if (filledValues_ <= kMaxFilledValues) return true;
+    if (within)
+        reader.fail("the scene's prefabs and repeats fill in more than " +
+                    std::to_string(kMaxFilledValues) + " values");
+    return false;
+}
+
 const DefinitionErrors& SceneBuilder::errorsOf(const std::string& file) {
     auto& sink = sinks_[file];
     if (!sink)
@@ -476,6 +486,7 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     auto params = spec.member("params");
     if (params && !params->expectObject()) return nullptr;
     if (params || defaults) {
+        if (!fill(loaded->values, spec)) return nullptr;
         const json* effective = params ? &params->value() : defaults;
         json merged;
         if (params && defaults) {
@@ -538,7 +549,9 @@ const SceneBuilder::Prefab* SceneBuilder::loadPrefab(DefinitionReader& reference
         if (content->is_object())
             if (auto it = content->find("params"); it != content->end() && it->is_object())
                 defaults = &*it;
-        return &(prefabs_[*name] = Prefab{file, std::move(content), &errorsOf(file), defaults});
+        const size_t values = DefinitionParser::countValues(*content);
+        return &(prefabs_[*name] =
+                     Prefab{file, std::move(content), &errorsOf(file), defaults, values});
     }
     reference.fail("no prefab '" + *name + "'");
     return nullptr;
@@ -632,6 +645,8 @@ std::optional<json> SceneBuilder::expandEach(const json& spec, const std::string
     std::shared_ptr<const json> data;
     const json* list = dataList(*reference, where, data);
     if (!list) return std::nullopt;
+    if (!fill(DefinitionParser::countValues(value->value()) * list->size(), each))
+        return std::nullopt;
     json out = json::array();
     for (size_t i = 0; i < list->size(); ++i) {
         try {

@@ -31,6 +31,9 @@ public:
     static constexpr int kMaxPrefabDepth = 16;  // prefab instances inside each other
     static constexpr int kMaxObjects = 20000;   // objects one scene may expand to
     static constexpr size_t kMaxErrors = 50;    // problems listed; the rest are counted
+    // JSON values one scene may copy when it fills prefabs and repeats (a large prefab used
+    // many times would otherwise exhaust the memory long before the object limit).
+    static constexpr size_t kMaxFilledValues = 4'000'000;
 
     // CACHE keeps parsed files between builders; without one, every file is read afresh.
     SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs, std::string name,
@@ -94,6 +97,7 @@ private:
         std::shared_ptr<const nlohmann::json> document;
         const DefinitionErrors* errors;
         const nlohmann::json* defaults;  // its top object's "params", or null
+        size_t values;                   // how many JSON values it holds
     };
     const Prefab* loadPrefab(DefinitionReader& name);
     // The parsed file at PATH; FOUND tells whether there is one (a problem is reported).
@@ -101,6 +105,8 @@ private:
     const DefinitionErrors& errorsOf(const std::string& file);
     void fail(const std::string& file, const std::string& pointer, const std::string& message);
     void failWithoutFile(const std::string& line);
+    // Counts VALUES more JSON values filled in; false (reported once, at READER) past the limit.
+    bool fill(size_t values, DefinitionReader& reader);
 
     Engine& engine_;
     std::vector<std::filesystem::path> dirs_;
@@ -113,6 +119,7 @@ private:
     size_t nextRoot_ = 0;
     size_t rootCount_ = 0;
     int objectCount_ = 0;
+    size_t filledValues_ = 0;
     Scene scene_;
     std::vector<GameObject*> surviving_;
     std::vector<PendingFields> pending_;

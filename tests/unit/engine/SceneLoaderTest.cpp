@@ -185,6 +185,18 @@ std::map<std::string, std::string> objectChain(int prefabs) {
     return files;
 }
 
+// A prefab holding 50,000 values, used 100 times with other parameters each.
+std::map<std::string, std::string> largePrefabUsedOften() {
+    std::string values;
+    for (int i = 0; i < 50000; ++i) values += i ? ",0" : "0";
+    std::string instances;
+    for (int i = 0; i < 100; ++i)
+        instances += std::string(i ? ", " : "") + R"({"prefab": "Big", "params": {"n": )" +
+                     std::to_string(i) + "}}";
+    return {{"scenes/prefabs/Big.json", R"({"name": "big", "params": {"data": [)" + values + "]}}"},
+            {"scenes/Hostile.json", R"({"objects": [)" + instances + "]}"}};
+}
+
 TEST_F(SceneLoaderTest, HostileNestingAndFanOutAreRefusedAndTheCurrentSceneStays) {
     struct Case {
         const char* what;
@@ -216,6 +228,7 @@ TEST_F(SceneLoaderTest, HostileNestingAndFanOutAreRefusedAndTheCurrentSceneStays
         {"objects nested deeper through prefabs", objectChain(14),
          "too deep (more than 32 objects inside each other)"},
         {"prefab fan-out 10 at depth 9", fanOut(10, 9), "the scene expands to more than 20000"},
+        {"a large prefab used often", largePrefabUsedOften(), "fill in more than 4000000 values"},
         {"1e400 in a scene",
          {{"scenes/Hostile.json", R"({"objects": [{"name": "a", "position": [0, 1e400, 0]}]})"}},
          "Hostile.json#/objects/0/position/1: not valid JSON"},
