@@ -128,3 +128,17 @@ static void BM_LoadRaceScene(benchmark::State& state) {
     for (auto _ : state) app->engine().scenes().loadNow("GamePlay");
 }
 BENCHMARK(BM_LoadRaceScene)->Unit(benchmark::kMillisecond);
+
+// The same with the components' starts run between loads, as a frame does in the game: without
+// them every load queues its components again, and dropping the scene scans that ever longer
+// queue, so the figure above grows with its number of iterations.
+static void BM_LoadRaceSceneSteady(benchmark::State& state) {
+    auto app = headlessGame("load-steady", false);
+    for (auto _ : state) {
+        app->engine().scenes().loadNow("GamePlay");
+        state.PauseTiming();
+        app->engine().runPendingStarts();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadRaceSceneSteady)->Unit(benchmark::kMillisecond);

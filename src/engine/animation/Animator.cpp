@@ -2,167 +2,114 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/data/DefinitionReader.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneBuilder.h"
-#include "engine/scene/SceneValues.h"
 
 namespace wl {
 
 namespace {
 
 constexpr const char* kAnyState = "*";
+constexpr double kMaxDuration = 24 * 3600;  // seconds; a state longer than a day is a mistake
+
+using Need = DefinitionReader::Need;
 
 Animator& animatorOf(Component& c) {
     return static_cast<Animator&>(c);
 }
 
-glm::vec3 readVec3(const nlohmann::json& json) {
-    return std::get<glm::vec3>(sceneValue(json, ValueType::Vec3, nullptr));
-}
-
 // "states": [{"name": N, "position": [x,y,z], "rotation": [...], "scale": [...],
 //             "active": B, "duration": S, "ease": "linear"|"smooth"} or "N", ...]
-void loadStates(Component& component, const nlohmann::json& list, FieldLoadContext& context) {
+std::optional<AnimatorState> readState(DefinitionReader& spec) {
+    AnimatorState state;
+    if (spec.value().is_string()) {
+        state.name = spec.value().get<std::string>();
+        return state;
+    }
+    if (!spec.expectObjectWith({"name"}, "expected a state name or {\"name\": NAME, ...}"))
+        return std::nullopt;
+    spec.onlyKeys({"name", "position", "rotation", "scale", "active", "duration", "ease"},
+                  "a state");
+    state.name = spec.text("name").value_or("");
+    state.position = spec.vec3("position");
+    state.rotation = spec.vec3("rotation");
+    state.scale = spec.vec3("scale");
+    state.active = spec.boolean("active");
+    state.duration = spec.number("duration", Need::Optional, {0, kMaxDuration}).value_or(0);
+    state.smooth = spec.choice("ease", {"linear", "smooth"}).value_or("linear") == "smooth";
+    if (!spec.ok()) return std::nullopt;
+    return state;
+}
+
+void loadStates(Component& component, const nlohmann::json& json, FieldLoadContext& context) {
     Animator& animator = animatorOf(component);
-    if (!list.is_array()) return context.fail("expected an array of states");
+    const DefinitionErrors errors = context.errors();
+    DefinitionReader list(json, "", errors);
+    if (!list.expectArray("expected an array of states")) return;
     animator.states.clear();
     for (size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& spec = list[i];
-        const std::string at = "/" + std::to_string(i);
-        AnimatorState state;
-        if (spec.is_string()) {
-            state.name = spec.get<std::string>();
-        } else if (spec.is_object() && spec.contains("name") && spec["name"].is_string()) {
-            bool ok = true;
-            for (const auto& [key, value] : spec.items()) {
-                try {
-                    if (key == "name")
-                        state.name = value.get<std::string>();
-                    else if (key == "position")
-                        state.position = readVec3(value);
-                    else if (key == "rotation")
-                        state.rotation = readVec3(value);
-                    else if (key == "scale")
-                        state.scale = readVec3(value);
-                    else if (key == "active") {
-                        if (!value.is_boolean())
-                            throw std::invalid_argument("expected true or false");
-                        state.active = value.get<bool>();
-                    } else if (key == "duration") {
-                        if (!value.is_number() || value.get<double>() < 0)
-                            throw std::invalid_argument("expected a number of seconds >= 0");
-                        state.duration = value.get<float>();
-                    } else if (key == "ease") {
-                        const std::string ease = value.is_string() ? value.get<std::string>() : "";
-                        if (ease != "linear" && ease != "smooth")
-                            throw std::invalid_argument("expected \"linear\" or \"smooth\"");
-                        state.smooth = ease == "smooth";
-                    } else {
-                        throw std::invalid_argument(
-                            "unknown key (a state has name, position, rotation, scale, active, "
-                            "duration, ease)");
-                    }
-                } catch (const std::exception& e) {
-                    context.fail(e.what(), at + "/" + pointerSegment(key));
-                    ok = false;
-                }
-            }
-            if (!ok) continue;
-        } else {
-            context.fail("expected a state name or {\"name\": NAME, ...}", at);
-            continue;
-        }
-        if (state.name.empty() || state.name == kAnyState) {
-            context.fail("a state needs a name other than \"\" and \"*\"", at);
+        DefinitionReader spec = list.item(i);
+        auto state = readState(spec);
+        if (!state) continue;
+        if (state->name.empty() || state->name == kAnyState) {
+            spec.fail("a state needs a name other than \"\" and \"*\"");
             continue;
         }
         const bool duplicate =
             std::any_of(animator.states.begin(), animator.states.end(),
-                        [&](const AnimatorState& s) { return s.name == state.name; });
+                        [&](const AnimatorState& s) { return s.name == state->name; });
         if (duplicate) {
-            context.fail("a second state named '" + state.name + "'", at);
+            spec.fail("a second state named '" + state->name + "'");
             continue;
         }
-        animator.states.push_back(std::move(state));
+        animator.states.push_back(std::move(*state));
     }
 }
 
 // "transitions": [{"from": STATE|"*", "to": STATE, "trigger": NAME, "when": {NAME: B, ...},
 //                  "afterMotion": B}, ...]
 // Scene fields load in key order, so "states" is already there to check the names against.
-void loadTransitions(Component& component, const nlohmann::json& list, FieldLoadContext& context) {
+void loadTransitions(Component& component, const nlohmann::json& json, FieldLoadContext& context) {
     Animator& animator = animatorOf(component);
-    if (!list.is_array()) return context.fail("expected an array of transitions");
     auto isState = [&](const std::string& name) {
         return std::any_of(animator.states.begin(), animator.states.end(),
                            [&](const AnimatorState& s) { return s.name == name; });
     };
+    const DefinitionErrors errors = context.errors();
+    DefinitionReader list(json, "", errors);
+    if (!list.expectArray("expected an array of transitions")) return;
     animator.transitions.clear();
     for (size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& spec = list[i];
-        const std::string at = "/" + std::to_string(i);
-        if (!spec.is_object() || !spec.contains("from") || !spec["from"].is_string() ||
-            !spec.contains("to") || !spec["to"].is_string()) {
-            context.fail("expected {\"from\": STATE or \"*\", \"to\": STATE, ...}", at);
+        DefinitionReader spec = list.item(i);
+        if (!spec.expectObjectWith({"from", "to"},
+                                   "expected {\"from\": STATE or \"*\", \"to\": STATE, ...}"))
             continue;
-        }
+        spec.onlyKeys({"from", "to", "trigger", "when", "afterMotion"}, "a transition");
         AnimatorTransition t;
-        bool ok = true;
-        for (const auto& [key, value] : spec.items()) {
-            const std::string where = at + "/" + key;
-            if (key == "from") {
-                t.from = value.get<std::string>();
-                if (t.from != kAnyState && !isState(t.from)) {
-                    context.fail("no state named '" + t.from + "'", where);
-                    ok = false;
-                }
-            } else if (key == "to") {
-                t.to = value.get<std::string>();
-                if (!isState(t.to)) {
-                    context.fail("no state named '" + t.to + "'", where);
-                    ok = false;
-                }
-            } else if (key == "trigger") {
-                if (!value.is_string() || value.get<std::string>().empty()) {
-                    context.fail("expected a trigger name", where);
-                    ok = false;
-                } else {
-                    t.trigger = value.get<std::string>();
-                }
-            } else if (key == "when") {
-                if (!value.is_object()) {
-                    context.fail("expected {\"BoolName\": true or false, ...}", where);
-                    ok = false;
-                    continue;
-                }
-                for (const auto& [name, wanted] : value.items()) {
-                    if (!wanted.is_boolean()) {
-                        context.fail("expected true or false", where + "/" + name);
-                        ok = false;
-                    } else {
-                        t.bools[name] = wanted.get<bool>();
-                    }
-                }
-            } else if (key == "afterMotion") {
-                if (!value.is_boolean()) {
-                    context.fail("expected true or false", where);
-                    ok = false;
-                } else {
-                    t.afterMotion = value.get<bool>();
-                }
-            } else {
-                context.fail("unknown key (a transition has from, to, trigger, when, afterMotion)",
-                             where);
-                ok = false;
-            }
+        t.from = spec.text("from").value_or(kAnyState);
+        if (t.from != kAnyState && !isState(t.from))
+            spec.fail("from", "no state named '" + t.from + "'");
+        if (auto to = spec.text("to")) {
+            t.to = *to;
+            if (!isState(t.to)) spec.fail("to", "no state named '" + t.to + "'");
         }
-        if (ok) animator.transitions.push_back(std::move(t));
+        t.trigger =
+            spec.text("trigger", Need::Optional, DefinitionReader::Text::NonEmpty).value_or("");
+        if (auto when = spec.member("when")) {
+            if (when->expectObject("expected {\"BoolName\": true or false, ...}"))
+                for (const auto& [name, wanted] : when->value().items())
+                    if (auto value = when->boolean(name)) t.bools[name] = *value;
+            if (!when->ok()) continue;
+        }
+        t.afterMotion = spec.boolean("afterMotion").value_or(false);
+        if (spec.ok()) animator.transitions.push_back(std::move(t));
     }
 }
 

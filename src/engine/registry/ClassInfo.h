@@ -24,6 +24,12 @@ public:
     virtual GameObject* resolve(const std::string& path) = 0;
     // Reports an error at the current JSON pointer, or at pointer + SUFFIX.
     virtual void fail(const std::string& message, const std::string& suffix = "") = 0;
+    // The errors sink of a DefinitionReader over the field's JSON (its pointers relative to it).
+    std::function<void(const std::string& pointer, const std::string& message)> errors() {
+        return [this](const std::string& pointer, const std::string& message) {
+            fail(message, pointer);
+        };
+    }
 };
 
 struct FieldInfo {

@@ -1,8 +1,8 @@
 #include "engine/scene/SceneBuilder.h"
 
-#include <set>
 #include <stdexcept>
 
+#include "engine/data/DefinitionParser.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
@@ -12,16 +12,9 @@
 namespace wl {
 
 using nlohmann::json;
+using Need = DefinitionReader::Need;
 
 namespace {
-
-constexpr int kMaxPrefabDepth = 16;
-
-const std::set<std::string> kObjectKeys = {"name",     "tag",    "active",  "position",
-                                           "rotation", "scale",  "survive", "components",
-                                           "children", "prefab", "params",  "overrides"};
-const std::set<std::string> kComponentKeys = {"class", "enabled", "fields"};
-const std::set<std::string> kOverrideKeys = {"path", "class", "fields", "active"};
 
 bool validName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -30,26 +23,67 @@ bool validName(const std::string& name) {
     return true;
 }
 
-}  // namespace
-
-std::string pointerSegment(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
+// "boats.json" or "course/buoys.json": a relative path of plain names that ends in ".json".
+bool validDataPath(const std::string& path) {
+    if (path.size() < 6 || path.compare(path.size() - 5, 5, ".json") != 0) return false;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        if (!validName(path.substr(start, slash - start))) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
     }
-    return out;
 }
 
-json substituteParams(const json& spec, const json& params) {
+// Whether SPEC repeats over a data list, so that its placeholders wait for the items.
+bool repeats(const json& spec) {
+    return spec.contains("repeat") || spec.contains("each");
+}
+
+// The value a placeholder's text names: "name", "name/json/pointer", either with " * factor".
+// Null when PARAMS lacks the name and LENIENT.
+std::optional<json> placeholderValue(std::string_view text, const json& params, bool lenient) {
+    std::string_view path = text;
+    std::optional<double> factor;
+    if (const size_t star = text.find('*'); star != std::string_view::npos) {
+        path = text.substr(0, star);
+        const std::string number(text.substr(star + 1));
+        size_t used = 0;
+        try {
+            factor = std::stod(number, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || number.find_first_not_of(' ', used) != std::string::npos)
+            throw std::invalid_argument("'" + std::string(text) + "' scales by no number");
+    }
+    while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
+    const size_t slash = path.find('/');
+    const std::string name(path.substr(0, slash));
+    auto it = params.is_object() ? params.find(name) : params.end();
+    if (it == params.end()) {
+        if (lenient) return std::nullopt;
+        throw std::invalid_argument("no parameter '" + name + "'");
+    }
+    const json* value = &*it;
+    if (slash != std::string_view::npos) {
+        try {
+            value = &value->at(json::json_pointer(std::string(path.substr(slash))));
+        } catch (const json::exception&) {
+            throw std::invalid_argument("parameter '" + name + "' has nothing at " +
+                                        std::string(path.substr(slash)));
+        }
+    }
+    if (!factor) return *value;
+    if (!value->is_number())
+        throw std::invalid_argument("'" + std::string(path) + "' is not a number to scale");
+    return json(value->get<double>() * *factor);
+}
+
+json substitute(const json& spec, const json& params, bool lenient) {
     if (spec.is_string()) {
         const std::string& text = spec.get_ref<const std::string&>();
-        const size_t open = text.find("${");
-        if (open == std::string::npos) return spec;
+        if (text.find("${") == std::string::npos) return spec;
         std::string result;
         size_t at = 0;
         while (true) {
@@ -57,35 +91,51 @@ json substituteParams(const json& spec, const json& params) {
             if (start == std::string::npos) break;
             const size_t end = text.find('}', start);
             if (end == std::string::npos) break;
-            const std::string key = text.substr(start + 2, end - start - 2);
-            if (!params.is_object() || !params.contains(key))
-                throw std::invalid_argument("no parameter '" + key + "'");
-            const json& value = params.at(key);
-            if (start == 0 && end + 1 == text.size()) return value;
+            const auto value = placeholderValue(
+                std::string_view(text).substr(start + 2, end - start - 2), params, lenient);
+            if (value && start == 0 && end + 1 == text.size()) return *value;
             result += text.substr(at, start - at);
-            result += value.is_string() ? value.get<std::string>() : value.dump();
+            if (!value)
+                result += text.substr(start, end + 1 - start);
+            else
+                result += value->is_string() ? value->get<std::string>() : value->dump();
             at = end + 1;
         }
         return result + text.substr(at);
     }
     if (spec.is_array()) {
         json out = json::array();
-        for (const json& item : spec) out.push_back(substituteParams(item, params));
+        for (const json& item : spec) out.push_back(substitute(item, params, lenient));
         return out;
     }
     if (spec.is_object()) {
+        const bool keepForItems = lenient || repeats(spec);
         json out = json::object();
-        for (const auto& [key, value] : spec.items()) out[key] = substituteParams(value, params);
+        for (const auto& [key, value] : spec.items())
+            out[key] = substitute(value, params, keepForItems);
         return out;
     }
     return spec;
 }
 
+// The parameters of one item of a repeat: its keys, and "#", its place in the list.
+json itemParams(const json& item, size_t index) {
+    json params = item.is_object() ? item : json::object();
+    params["#"] = index;
+    return params;
+}
+
+}  // namespace
+
+json substituteParams(const json& spec, const json& params) {
+    return substitute(spec, params, false);
+}
+
 // Gives custom field readers access to path resolution and error reporting.
 class SceneBuilder::Context : public FieldLoadContext {
 public:
-    Context(SceneBuilder& builder, const PendingFields& pending, std::string pointer)
-        : builder_(builder), pending_(pending), pointer_(std::move(pointer)) {}
+    Context(SceneBuilder& builder, const PendingFields& pending)
+        : builder_(builder), pending_(pending) {}
 
     GameObject* resolve(const std::string& path) override {
         GameObject* found = resolvePath(path);
@@ -96,12 +146,16 @@ public:
     GameObject* resolvePath(const std::string& path) const {
         if (path == ".") return pending_.prefabRoot;
         if (path.rfind("./", 0) == 0)
-            return pending_.prefabRoot ? pending_.prefabRoot->child(path.substr(2)) : nullptr;
+            return pending_.prefabRoot
+                       ? pending_.prefabRoot->child(std::string_view(path).substr(2))
+                       : nullptr;
         const size_t slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
+        const std::string_view rootName = std::string_view(path).substr(0, slash);
         auto search = [&](GameObject& root) -> GameObject* {
             if (root.name() != rootName) return nullptr;
-            return slash == std::string::npos ? &root : root.child(path.substr(slash + 1));
+            return slash == std::string::npos
+                       ? &root
+                       : root.child(std::string_view(path).substr(slash + 1));
         };
         for (auto& root : builder_.scene_.roots)
             if (GameObject* found = search(*root)) return found;
@@ -111,15 +165,30 @@ public:
     }
 
     void fail(const std::string& message, const std::string& suffix) override {
-        builder_.fail(pending_.file, pointer_ + suffix, message);
+        builder_.fail(*pending_.file, pointer() + suffix, message);
     }
 
-    void setPointer(std::string pointer) { pointer_ = std::move(pointer); }
+    // The field (and item) being read; its pointer is spelled out only for a problem.
+    void setPlace(std::string_view field, long long item = -1) {
+        field_ = field;
+        item_ = item;
+    }
+    std::string pointer() const {
+        std::string out = pending_.pointer;
+        out += '/';
+        out += pointerSegment(field_);
+        if (item_ >= 0) {
+            out += '/';
+            out += std::to_string(item_);
+        }
+        return out;
+    }
 
 private:
     SceneBuilder& builder_;
     const PendingFields& pending_;
-    std::string pointer_;
+    std::string_view field_;
+    long long item_ = -1;
 };
 
 SceneBuilder::SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs,
@@ -136,7 +205,35 @@ SceneBuilder::~SceneBuilder() = default;
 
 void SceneBuilder::fail(const std::string& file, const std::string& pointer,
                         const std::string& message) {
-    errors_.push_back(file + "#" + pointer + ": " + message);
+    failWithoutFile(file + "#" + pointer + ": " + message);
+}
+
+void SceneBuilder::failWithoutFile(const std::string& line) {
+    ++problems_;
+    if (errors_.size() < kMaxErrors)
+        errors_.push_back(line);
+    else if (errors_.size() == kMaxErrors)
+        errors_.push_back("... and more problems, not listed");
+}
+
+bool SceneBuilder::fill(size_t values, DefinitionReader& reader) {
+    const bool within = filledValues_ <= kMaxFilledValues;
+    filledValues_ += values;
+    if (filledValues_ <= kMaxFilledValues) return true;
+    if (within)
+        reader.fail("the scene's prefabs and repeats fill in more than " +
+                    std::to_string(kMaxFilledValues) + " values");
+    return false;
+}
+
+const DefinitionErrors& SceneBuilder::errorsOf(const std::string& file) {
+    auto& sink = sinks_[file];
+    if (!sink)
+        sink = std::make_unique<DefinitionErrors>(
+            [this, file](const std::string& pointer, const std::string& message) {
+                fail(file, pointer, message);
+            });
+    return *sink;
 }
 
 float SceneBuilder::progress() const {
@@ -154,6 +251,17 @@ float SceneBuilder::progress() const {
 }
 
 bool SceneBuilder::step() {
+    // Whatever goes wrong inside is a problem of this scene, never of the frame.
+    try {
+        doStep();
+    } catch (const std::exception& e) {
+        fail(file_.empty() ? name_ : file_, "", std::string("cannot be built: ") + e.what());
+        stage_ = Stage::Done;
+    }
+    return stage_ == Stage::Done;
+}
+
+void SceneBuilder::doStep() {
     switch (stage_) {
         case Stage::Parse:
             parse();
@@ -161,13 +269,14 @@ bool SceneBuilder::step() {
             break;
         case Stage::Build:
             if (nextRoot_ < rootCount_) {
-                const size_t i = nextRoot_++;
-                const std::string pointer = "/objects/" + std::to_string(i);
-                const json& spec = document_->at("objects")[i];
-                auto root = buildObject(spec, file_, pointer, nullptr, 0);
-                if (root && spec.is_object() && spec.value("survive", false))
-                    surviving_.push_back(root.get());
-                if (root) scene_.roots.push_back(std::move(root));
+                DefinitionReader root(document_->at("objects")[nextRoot_],
+                                      "/objects/" + std::to_string(nextRoot_), errorsOf(file_));
+                ++nextRoot_;
+                buildEntry(root, file_, nullptr, {},
+                           [this](std::unique_ptr<GameObject> object, bool survive) {
+                               if (survive) surviving_.push_back(object.get());
+                               scene_.roots.push_back(std::move(object));
+                           });
             }
             if (nextRoot_ >= rootCount_) stage_ = Stage::Wire;
             break;
@@ -178,7 +287,6 @@ bool SceneBuilder::step() {
         case Stage::Done:
             break;
     }
-    return stage_ == Stage::Done;
 }
 
 void SceneBuilder::runToEnd() {
@@ -190,94 +298,213 @@ Scene SceneBuilder::takeScene() {
     return std::move(scene_);
 }
 
-std::shared_ptr<const json> SceneBuilder::readJson(const std::filesystem::path& path) {
+std::shared_ptr<const json> SceneBuilder::readJson(const std::filesystem::path& path, bool& found) {
     std::string error;
-    auto document = cache_->load(path, error);
-    if (!document) fail(path.string(), "", error);
+    std::string pointer;
+    auto document = cache_->load(path, error, &pointer);
+    found = document || !error.empty();
+    if (!document && found) fail(path.string(), pointer, error);
     return document;
 }
 
 void SceneBuilder::parse() {
     if (!validName(name_)) {
-        errors_.push_back("'" + name_ + "' is not a scene name");
-        return;
+        return failWithoutFile("'" + name_ + "' is not a scene name");
     }
     for (const auto& dir : dirs_) {
         const auto candidate = dir / (name_ + ".json");
-        if (std::filesystem::is_regular_file(candidate)) {
-            file_ = candidate.string();
-            break;
-        }
+        bool found = false;
+        document_ = readJson(candidate, found);
+        if (!found) continue;
+        file_ = candidate.string();
+        break;
     }
     if (file_.empty()) {
         std::string looked;
         for (const auto& dir : dirs_) looked += (looked.empty() ? "" : ", ") + dir.string();
-        errors_.push_back("no scene '" + name_ + "' (looked in " + looked + ")");
-        return;
+        return failWithoutFile("no scene '" + name_ + "' (looked in " + looked + ")");
     }
-    document_ = readJson(file_);
     if (!document_) return;
-    if (!document_->is_object()) return fail(file_, "", "expected an object");
-    for (const auto& [key, value] : document_->items())
-        if (key != "objects") fail(file_, "/" + pointerSegment(key), "unknown key");
-    if (!document_->contains("objects") || !document_->at("objects").is_array())
-        return fail(file_, "/objects", "expected an array of objects");
+    DefinitionReader scene(*document_, "", errorsOf(file_));
+    if (!scene.expectObject()) return;
+    scene.onlyKeys({"objects"});
+    if (!scene.array("objects", Need::Required)) return;
     rootCount_ = document_->at("objects").size();
 }
 
-std::unique_ptr<GameObject> SceneBuilder::buildObject(const json& spec, const std::string& file,
-                                                      const std::string& pointer,
-                                                      GameObject* prefabRoot, int depth) {
-    if (!spec.is_object()) {
-        fail(file, pointer, "expected an object");
+void SceneBuilder::buildEntry(DefinitionReader& entry, const std::string& file,
+                              GameObject* prefabRoot, Nesting nesting, const AddObject& add) {
+    if (entry.has("repeat")) return buildRepeat(entry, file, prefabRoot, nesting, add);
+    bool survive = false;
+    auto object = buildObject(entry, file, prefabRoot, nesting, false, survive);
+    if (object) add(std::move(object), survive);
+}
+
+// {"repeat": "boats.json#/boats", ...}: the rest of the entry once per item of the list, its
+// placeholders filled from the item; a prefab instance also takes the item's keys as parameters.
+void SceneBuilder::buildRepeat(DefinitionReader& entry, const std::string& file,
+                               GameObject* prefabRoot, Nesting nesting, const AddObject& add) {
+    auto reference = entry.member("repeat");
+    std::string where;
+    std::shared_ptr<const json> data;
+    const json* list = dataList(*reference, where, data);
+    if (!list) return;
+    auto made =
+        cache_->repeat(entry.value(), data, [&]() -> std::optional<SceneFileCache::Entries> {
+            json body = entry.value();
+            body.erase("repeat");
+            SceneFileCache::Entries entries;
+            for (size_t i = 0; i < list->size(); ++i) {
+                json params = itemParams((*list)[i], i);
+                auto one = std::make_shared<json>();
+                try {
+                    *one = substituteParams(body, params);
+                } catch (const std::invalid_argument& e) {
+                    entry.fail(std::string(e.what()) + " (item " + std::to_string(i) + " of " +
+                               where + ")");
+                    return std::nullopt;
+                }
+                if (one->contains("prefab")) {
+                    if (auto own = one->find("params"); own != one->end() && own->is_object())
+                        params.update(*own);
+                    (*one)["params"] = std::move(params);
+                }
+                entries.push_back(std::move(one));
+            }
+            return entries;
+        });
+    if (!made) return;
+    repeats_.push_back(made);
+    const std::string pointer = entry.pointer();
+    const DefinitionErrors& errors = errorsOf(file);
+    for (const auto& one : *made) {
+        if (objectCount_ > kMaxObjects) break;
+        DefinitionReader item(*one, pointer, errors);
+        buildEntry(item, file, prefabRoot, nesting, add);
+    }
+}
+
+// The array a data reference ("boats.json#/boats") names, from the "data" folder beside the
+// scene folders; WHERE is set to the reference for messages.
+const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& where,
+                                   std::shared_ptr<const json>& document) {
+    const auto text = reference.asText(DefinitionReader::Text::NonEmpty);
+    if (!text) return nullptr;
+    where = *text;
+    const size_t hash = text->find('#');
+    const std::string path = text->substr(0, hash);
+    const std::string pointer = hash == std::string::npos ? "" : text->substr(hash + 1);
+    if (!validDataPath(path)) {
+        reference.fail("'" + path + "' is not a data file inside the data folder (a relative " +
+                       "path of plain names ending in .json)");
         return nullptr;
     }
-    for (const auto& [key, value] : spec.items())
-        if (!kObjectKeys.count(key)) fail(file, pointer + "/" + pointerSegment(key), "unknown key");
-    if (spec.contains("prefab")) return instantiatePrefab(spec, file, pointer, depth);
-    if (!spec.contains("name") || !spec["name"].is_string() ||
-        spec["name"].get<std::string>().empty()) {
-        fail(file, pointer + "/name", "every object needs a name");
+    auto known = dataFiles_.find(path);
+    if (known == dataFiles_.end()) {
+        std::shared_ptr<const json> document;
+        bool found = false;
+        for (const auto& dir : dirs_) {
+            document = readJson((dir / "..").lexically_normal() / "data" / path, found);
+            if (found) break;
+        }
+        if (found && !document) return nullptr;
+        if (!found) {
+            reference.fail("no data file '" + path + "'");
+            return nullptr;
+        }
+        known = dataFiles_.emplace(path, std::move(document)).first;
+    }
+    document = known->second;
+    const json* list = nullptr;
+    try {
+        list = &known->second->at(json::json_pointer(pointer));
+    } catch (const json::exception&) {
+        reference.fail("'" + path + "' has nothing at '" + pointer + "'");
         return nullptr;
     }
-    for (const char* key : {"params", "overrides"})
-        if (spec.contains(key))
-            fail(file, pointer + "/" + key, "only a prefab instance takes this");
-    auto object = std::make_unique<GameObject>(engine_, spec["name"].get<std::string>());
-    applyObjectKeys(*object, spec, file, pointer, false);
-    if (spec.contains("components"))
-        addComponents(*object, spec["components"], file, pointer + "/components", prefabRoot);
-    if (spec.contains("children"))
-        addChildren(*object, spec["children"], file, pointer + "/children", prefabRoot, depth);
+    if (!list->is_array()) {
+        reference.fail("'" + where + "' is not a list");
+        return nullptr;
+    }
+    if (list->size() > size_t(kMaxObjects)) {
+        reference.fail("'" + where + "' has more than " + std::to_string(kMaxObjects) + " items");
+        return nullptr;
+    }
+    return list;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::buildObject(DefinitionReader& spec,
+                                                      const std::string& file,
+                                                      GameObject* prefabRoot, Nesting nesting,
+                                                      bool prefabTop, bool& survive) {
+    if (!spec.expectObject()) return nullptr;
+    if (nesting.objects >= kMaxObjectDepth) {
+        spec.fail("too deep (more than " + std::to_string(kMaxObjectDepth) +
+                  " objects inside each other)");
+        return nullptr;
+    }
+    if (++objectCount_ > kMaxObjects) {
+        if (objectCount_ == kMaxObjects + 1)
+            spec.fail("the scene expands to more than " + std::to_string(kMaxObjects) + " objects");
+        return nullptr;
+    }
+    spec.onlyKeys({"name", "tag", "active", "position", "rotation", "scale", "survive",
+                   "components", "children", "prefab", "params", "overrides"});
+    if (spec.has("prefab")) return instantiatePrefab(spec, file, nesting, survive);
+    const auto name = spec.text("name", Need::Optional, DefinitionReader::Text::NonEmpty);
+    if (!name) {
+        if (!spec.has("name")) spec.fail("name", "every object needs a name");
+        return nullptr;
+    }
+    // A prefab's top object may give its parameters' defaults.
+    if (spec.has("params") && !prefabTop) spec.fail("params", "only a prefab instance takes this");
+    if (spec.has("overrides")) spec.fail("overrides", "only a prefab instance takes this");
+    auto object = std::make_unique<GameObject>(engine_, *name);
+    survive = applyObjectKeys(*object, spec, false);
+    if (auto components = spec.member("components"))
+        addComponents(*object, *components, file, prefabRoot);
+    if (auto children = spec.member("children"))
+        addChildren(*object, *children, file, prefabRoot, nesting);
     return object;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(const json& spec,
+std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& spec,
                                                             const std::string& file,
-                                                            const std::string& pointer, int depth) {
-    if (depth >= kMaxPrefabDepth) {
-        fail(file, pointer + "/prefab", "prefabs nest too deep (a prefab that contains itself?)");
+                                                            Nesting nesting, bool& survive) {
+    auto name = spec.member("prefab");
+    if (nesting.prefabs >= kMaxPrefabDepth) {
+        name->fail("prefabs nest too deep (a prefab that contains itself?)");
         return nullptr;
     }
-    if (!spec["prefab"].is_string()) {
-        fail(file, pointer + "/prefab", "expected a prefab name");
-        return nullptr;
-    }
-    std::string prefabFile;
-    const std::shared_ptr<const json> prefab =
-        loadPrefab(spec["prefab"].get<std::string>(), file, pointer + "/prefab", prefabFile);
-    if (!prefab) return nullptr;
+    const Prefab* loaded = loadPrefab(*name);
+    if (!loaded) return nullptr;
+    const std::string& prefabFile = loaded->file;
+    const std::shared_ptr<const json>& prefab = loaded->document;
     const json* body = prefab.get();
-    if (spec.contains("params")) {
-        if (!spec["params"].is_object()) {
-            fail(file, pointer + "/params", "expected an object");
-            return nullptr;
+    // A prefab's own "params" are its defaults; an instance's parameters go over them.
+    const json* defaults = loaded->defaults;
+    auto params = spec.member("params");
+    if (params && !params->expectObject()) return nullptr;
+    if (params || defaults) {
+        if (!fill(loaded->values, spec)) return nullptr;
+        const json* effective = params ? &params->value() : defaults;
+        json merged;
+        if (params && defaults) {
+            merged = *defaults;
+            merged.update(params->value());
+            effective = &merged;
         }
         try {
-            expanded_.push_back(cache_->expand(prefabFile, prefab, spec["params"]));
+            auto expanded = cache_->expand(prefabFile, prefab, *effective);
+            if (!expanded) {
+                (params ? *params : spec).fail("too deep");
+                return nullptr;
+            }
+            expanded_.push_back(std::move(expanded));
             body = expanded_.back().get();
         } catch (const std::invalid_argument& e) {
-            fail(prefabFile, "", std::string(e.what()) + " (used at " + file + "#" + pointer + ")");
+            fail(prefabFile, "",
+                 std::string(e.what()) + " (used at " + file + "#" + spec.pointer() + ")");
             return nullptr;
         }
     }
@@ -287,192 +514,183 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(const json& spec,
     }
     // The prefab's own references ("./...") are relative to the new instance.
     const size_t pendingBefore = pending_.size();
-    auto instance = buildObject(*body, prefabFile, "", nullptr, depth + 1);
+    DefinitionReader top(*body, "", *loaded->errors);
+    bool unused = false;
+    auto instance =
+        buildObject(top, prefabFile, nullptr, {nesting.objects, nesting.prefabs + 1}, true, unused);
     if (!instance) return nullptr;
     for (size_t i = pendingBefore; i < pending_.size(); ++i)
         if (!pending_[i].prefabRoot) pending_[i].prefabRoot = instance.get();
-    applyObjectKeys(*instance, spec, file, pointer, true);
-    if (spec.contains("overrides"))
-        applyOverrides(*instance, spec["overrides"], file, pointer + "/overrides");
-    if (spec.contains("components"))
-        addComponents(*instance, spec["components"], file, pointer + "/components", instance.get());
-    if (spec.contains("children"))
-        addChildren(*instance, spec["children"], file, pointer + "/children", instance.get(),
-                    depth);
+    survive = applyObjectKeys(*instance, spec, true);
+    if (auto overrides = spec.member("overrides")) applyOverrides(*instance, *overrides, file);
+    if (auto components = spec.member("components"))
+        addComponents(*instance, *components, file, instance.get());
+    if (auto children = spec.member("children"))
+        addChildren(*instance, *children, file, instance.get(), nesting);
     return instance;
 }
 
-std::shared_ptr<const json> SceneBuilder::loadPrefab(const std::string& name,
-                                                     const std::string& file,
-                                                     const std::string& pointer,
-                                                     std::string& prefabFile) {
-    if (auto it = prefabs_.find(name); it != prefabs_.end()) {
-        prefabFile = it->second.first;
-        return it->second.second;
-    }
-    if (!validName(name)) {
-        fail(file, pointer, "'" + name + "' is not a prefab name");
+const SceneBuilder::Prefab* SceneBuilder::loadPrefab(DefinitionReader& reference) {
+    const auto name = reference.asText();
+    if (!name) return nullptr;
+    if (auto it = prefabs_.find(*name); it != prefabs_.end()) return &it->second;
+    if (!validName(*name)) {
+        reference.fail("'" + *name + "' is not a prefab name");
         return nullptr;
     }
     for (const auto& dir : dirs_) {
-        const auto candidate = dir / "prefabs" / (name + ".json");
-        if (!std::filesystem::is_regular_file(candidate)) continue;
-        auto content = readJson(candidate);
+        const auto candidate = dir / "prefabs" / (*name + ".json");
+        bool found = false;
+        auto content = readJson(candidate, found);
+        if (!found) continue;
         if (!content) return nullptr;
-        auto& slot = prefabs_[name];
-        slot = {candidate.string(), std::move(content)};
-        prefabFile = slot.first;
-        return slot.second;
+        const std::string file = candidate.string();
+        const json* defaults = nullptr;
+        if (content->is_object())
+            if (auto it = content->find("params"); it != content->end() && it->is_object())
+                defaults = &*it;
+        const size_t values = DefinitionParser::countValues(*content);
+        return &(prefabs_[*name] =
+                     Prefab{file, std::move(content), &errorsOf(file), defaults, values});
     }
-    fail(file, pointer, "no prefab '" + name + "'");
+    reference.fail("no prefab '" + *name + "'");
     return nullptr;
 }
 
-void SceneBuilder::applyObjectKeys(GameObject& object, const json& spec, const std::string& file,
-                                   const std::string& pointer, bool isInstance) {
-    auto vec3 = [&](const char* key, glm::vec3& out) {
-        if (!spec.contains(key)) return;
-        try {
-            out = std::get<glm::vec3>(sceneValue(spec[key], ValueType::Vec3, nullptr));
-        } catch (const std::invalid_argument& e) {
-            fail(file, pointer + "/" + key, e.what());
-        }
-    };
-    if (isInstance && spec.contains("name")) {
-        if (spec["name"].is_string() && !spec["name"].get<std::string>().empty())
-            object.setName(spec["name"].get<std::string>());
-        else
-            fail(file, pointer + "/name", "expected a non-empty name");
-    }
-    if (spec.contains("tag")) {
-        if (spec["tag"].is_string())
-            object.setTag(spec["tag"].get<std::string>());
-        else
-            fail(file, pointer + "/tag", "expected a string");
-    }
-    if (spec.contains("active")) {
-        if (spec["active"].is_boolean())
-            object.setActive(spec["active"].get<bool>());
-        else
-            fail(file, pointer + "/active", "expected true or false");
-    }
-    if (spec.contains("survive") && !spec["survive"].is_boolean())
-        fail(file, pointer + "/survive", "expected true or false");
-    vec3("position", object.transform.position);
-    vec3("rotation", object.transform.rotation);
-    vec3("scale", object.transform.scale);
+// Sets the object keys of SPEC on OBJECT; returns whether it asks to survive scene switches.
+bool SceneBuilder::applyObjectKeys(GameObject& object, DefinitionReader& spec, bool isInstance) {
+    if (isInstance)
+        if (auto name = spec.text("name", Need::Optional, DefinitionReader::Text::NonEmpty))
+            object.setName(*name);
+    if (auto tag = spec.text("tag")) object.setTag(*tag);
+    if (auto active = spec.boolean("active")) object.setActive(*active);
+    if (auto position = spec.vec3("position")) object.transform.position = *position;
+    if (auto rotation = spec.vec3("rotation")) object.transform.rotation = *rotation;
+    if (auto scale = spec.vec3("scale")) object.transform.scale = *scale;
+    return spec.boolean("survive").value_or(false);
 }
 
-void SceneBuilder::addComponents(GameObject& object, const json& list, const std::string& file,
-                                 const std::string& pointer, GameObject* prefabRoot) {
-    if (!list.is_array()) return fail(file, pointer, "expected an array of components");
+void SceneBuilder::addComponents(GameObject& object, DefinitionReader& list,
+                                 const std::string& file, GameObject* prefabRoot) {
+    if (!list.expectArray("expected an array of components")) return;
     for (size_t i = 0; i < list.size(); ++i) {
-        const json& spec = list[i];
-        const std::string at = pointer + "/" + std::to_string(i);
-        if (!spec.is_object() || !spec.contains("class") || !spec["class"].is_string()) {
-            fail(file, at, "expected {\"class\": NAME, ...}");
-            continue;
-        }
-        for (const auto& [key, value] : spec.items())
-            if (!kComponentKeys.count(key))
-                fail(file, at + "/" + pointerSegment(key), "unknown key");
-        const std::string className = spec["class"].get<std::string>();
-        const ClassInfo* info = Registry::global().find(className);
+        DefinitionReader spec = list.item(i);
+        if (!spec.expectObjectWith({"class"}, "expected {\"class\": NAME, ...}")) continue;
+        spec.onlyKeys({"class", "enabled", "fields"});
+        const auto className = spec.text("class");
+        if (!className) continue;
+        const ClassInfo* info = Registry::global().find(*className);
         if (!info) {
-            fail(file, at + "/class", "unknown class '" + className + "'");
+            spec.fail("class", "unknown class '" + *className + "'");
             continue;
         }
         Component& component = object.addComponent(*info);
-        if (spec.contains("enabled")) {
-            if (spec["enabled"].is_boolean())
-                component.setEnabled(spec["enabled"].get<bool>());
-            else
-                fail(file, at + "/enabled", "expected true or false");
-        }
-        if (spec.contains("fields")) {
-            if (!spec["fields"].is_object())
-                fail(file, at + "/fields", "expected an object");
-            else
-                pending_.push_back({&component, &spec["fields"], file, at + "/fields", prefabRoot});
-        }
+        if (auto enabled = spec.boolean("enabled")) component.setEnabled(*enabled);
+        if (auto fields = spec.object("fields"))
+            pending_.push_back(
+                {&component, &fields->value(), &file, fields->pointer(), prefabRoot});
     }
 }
 
-void SceneBuilder::addChildren(GameObject& object, const json& list, const std::string& file,
-                               const std::string& pointer, GameObject* prefabRoot, int depth) {
-    if (!list.is_array()) return fail(file, pointer, "expected an array of objects");
+void SceneBuilder::addChildren(GameObject& object, DefinitionReader& list, const std::string& file,
+                               GameObject* prefabRoot, Nesting nesting) {
+    if (!list.expectArray("expected an array of objects")) return;
     for (size_t i = 0; i < list.size(); ++i) {
-        auto child =
-            buildObject(list[i], file, pointer + "/" + std::to_string(i), prefabRoot, depth);
-        if (child) object.adoptChild(std::move(child));
+        DefinitionReader child = list.item(i);
+        buildEntry(child, file, prefabRoot, {nesting.objects + 1, nesting.prefabs},
+                   [&object](std::unique_ptr<GameObject> built, bool) {
+                       object.adoptChild(std::move(built));
+                   });
     }
 }
 
-void SceneBuilder::applyOverrides(GameObject& instance, const json& list, const std::string& file,
-                                  const std::string& pointer) {
-    if (!list.is_array()) return fail(file, pointer, "expected an array of overrides");
+void SceneBuilder::applyOverrides(GameObject& instance, DefinitionReader& list,
+                                  const std::string& file) {
+    if (!list.expectArray("expected an array of overrides")) return;
     for (size_t i = 0; i < list.size(); ++i) {
-        const json& spec = list[i];
-        const std::string at = pointer + "/" + std::to_string(i);
-        if (!spec.is_object()) {
-            fail(file, at, "expected an object");
-            continue;
-        }
-        for (const auto& [key, value] : spec.items())
-            if (!kOverrideKeys.count(key))
-                fail(file, at + "/" + pointerSegment(key), "unknown key");
-        const std::string path = spec.value("path", std::string());
-        GameObject* target = path.empty() ? &instance : instance.child(path);
+        DefinitionReader spec = list.item(i);
+        if (!spec.expectObject()) continue;
+        spec.onlyKeys({"path", "class", "fields", "active"});
+        const auto path = spec.text("path");
+        if (spec.has("path") && !path) continue;
+        GameObject* target = !path || path->empty() ? &instance : instance.child(*path);
         if (!target) {
-            fail(file, at + "/path", "the prefab has no object '" + path + "'");
+            spec.fail("path", "the prefab has no object '" + *path + "'");
             continue;
         }
-        if (spec.contains("active")) {
-            if (spec["active"].is_boolean())
-                target->setActive(spec["active"].get<bool>());
-            else
-                fail(file, at + "/active", "expected true or false");
-        }
-        if (!spec.contains("fields")) continue;
-        const std::string className = spec.value("class", std::string());
+        if (auto active = spec.boolean("active")) target->setActive(*active);
+        if (!spec.has("fields")) continue;
+        const std::string className = spec.text("class").value_or("");
         const ClassInfo* info = Registry::global().find(className);
         Component* component = info ? target->getComponent(*info) : nullptr;
         if (!component) {
-            fail(file, at + "/class", "'" + path + "' has no component '" + className + "'");
+            spec.fail("class", "'" + path.value_or("") + "' has no component '" + className + "'");
             continue;
         }
-        if (!spec["fields"].is_object())
-            fail(file, at + "/fields", "expected an object");
-        else
-            pending_.push_back({component, &spec["fields"], file, at + "/fields", &instance});
+        if (auto fields = spec.object("fields"))
+            pending_.push_back({component, &fields->value(), &file, fields->pointer(), &instance});
     }
+}
+
+// {"each": "boats.json#/boats", "value": "PlayerBoats/PlayerBoat${index}"}: a list with one
+// VALUE per item, its placeholders filled from the item.
+std::optional<json> SceneBuilder::expandEach(const json& spec, const std::string& file,
+                                             const std::string& pointer) {
+    DefinitionReader each(spec, pointer, errorsOf(file));
+    each.onlyKeys({"each", "value"}, "a repeated list");
+    auto reference = each.member("each", Need::Required);
+    auto value = each.member("value", Need::Required);
+    if (!reference || !value || !each.ok()) return std::nullopt;
+    std::string where;
+    std::shared_ptr<const json> data;
+    const json* list = dataList(*reference, where, data);
+    if (!list) return std::nullopt;
+    if (!fill(DefinitionParser::countValues(value->value()) * list->size(), each))
+        return std::nullopt;
+    json out = json::array();
+    for (size_t i = 0; i < list->size(); ++i) {
+        try {
+            out.push_back(substituteParams(value->value(), itemParams((*list)[i], i)));
+        } catch (const std::invalid_argument& e) {
+            value->fail(std::string(e.what()) + " (item " + std::to_string(i) + " of " + where +
+                        ")");
+            return std::nullopt;
+        }
+    }
+    return out;
 }
 
 void SceneBuilder::wire(const PendingFields& pending) {
     Component& component = *pending.component;
     const ClassInfo& info = *component.classInfo();
-    Context context(*this, pending, pending.pointer);
+    Context context(*this, pending);
     auto resolver = [&](const std::string& path) { return context.resolvePath(path); };
-    for (const auto& [key, value] : pending.fields->items()) {
-        const std::string at = pending.pointer + "/" + pointerSegment(key);
+    for (const auto& [key, written] : pending.fields->items()) {
+        context.setPlace(key);
         const FieldInfo* field = info.field(key);
         if (!field) {
-            fail(pending.file, at, info.name + " has no field '" + key + "'");
+            context.fail(info.name + " has no field '" + key + "'", "");
             continue;
         }
-        context.setPointer(at);
+        const json* value = &written;
+        std::optional<json> listed;
+        if (written.is_object() && written.contains("each")) {
+            listed = expandEach(written, *pending.file, context.pointer());
+            if (!listed) continue;
+            value = &*listed;
+        }
         try {
             if (field->load) {
-                field->load(component, value, context);
+                field->load(component, *value, context);
             } else if (field->isArray) {
-                if (!value.is_array()) throw std::invalid_argument("expected an array");
-                field->resize(component, value.size());
-                for (size_t i = 0; i < value.size(); ++i) {
-                    context.setPointer(at + "/" + std::to_string(i));
-                    field->set(component, i, sceneValue(value[i], field->type, resolver));
+                if (!value->is_array()) throw std::invalid_argument("expected an array");
+                field->resize(component, value->size());
+                for (size_t i = 0; i < value->size(); ++i) {
+                    context.setPlace(key, static_cast<long long>(i));
+                    field->set(component, i, sceneValue((*value)[i], field->type, resolver));
                 }
             } else {
-                field->set(component, 0, sceneValue(value, field->type, resolver));
+                field->set(component, 0, sceneValue(*value, field->type, resolver));
             }
         } catch (const std::exception& e) {
             context.fail(e.what(), "");

@@ -1,45 +1,71 @@
 #include "engine/scene/SceneFileCache.h"
 
-#include <fstream>
+#include <sys/stat.h>
 
+#include "engine/data/DefinitionParser.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace wl {
 
 std::shared_ptr<const nlohmann::json> SceneFileCache::load(const std::filesystem::path& file,
-                                                           std::string& error) {
-    std::error_code status;
-    const auto modified = std::filesystem::last_write_time(file, status);
-    const auto size = status ? 0 : std::filesystem::file_size(file, status);
-    if (!status) {
-        auto it = entries_.find(file.string());
-        if (it != entries_.end() && it->second.modified == modified && it->second.size == size)
-            return it->second.document;
-    }
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be read";
+                                                           std::string& error,
+                                                           std::string* pointer) {
+    // One stat tells whether the file is there and whether it changed: a scene load looks at
+    // every prefab file it uses.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error.clear();
         return nullptr;
     }
-    try {
-        auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(in));
-        if (!status) entries_[file.string()] = {modified, size, document};
-        return document;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = std::string("not valid JSON: ") + e.what();
+    const long long modifiedNs = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+    const long long size = info.st_size;
+    auto it = entries_.find(file.native());
+    if (it != entries_.end() && it->second.modifiedNs == modifiedNs && it->second.size == size)
+        return it->second.document;
+    DefinitionParser::Failure failure;
+    auto parsed = DefinitionParser::parseFile(file, failure);
+    if (!parsed) {
+        error = failure.message;
+        if (pointer) *pointer = failure.pointer;
         return nullptr;
     }
+    auto document = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    entries_[file.native()] = {modifiedNs, size, document};
+    return document;
 }
 
 std::shared_ptr<const nlohmann::json> SceneFileCache::expand(
     const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
     const nlohmann::json& params) {
-    const std::string key = prefabFile + '\n' + params.dump();
-    auto it = expansions_.find(key);
-    if (it != expansions_.end() && it->second.source == prefab) return it->second.document;
+    // Hashed rather than printed: a race scene fills a few hundred instances on every load.
+    const size_t key =
+        std::hash<nlohmann::json>{}(params) ^ (std::hash<std::string>{}(prefabFile)*31);
+    auto [first, last] = expansions_.equal_range(key);
+    for (auto it = first; it != last; ++it)
+        if (it->second.source == prefab && it->second.params == params) return it->second.document;
+    for (auto it = first; it != last; ++it)
+        if (it->second.source != prefab && it->second.params == params) {
+            // The prefab file changed: its old copies go.
+            expansions_.erase(it);
+            break;
+        }
+    if (!DefinitionParser::depthWithin(params, DefinitionParser::kMaxDepth)) return nullptr;
     auto document = std::make_shared<const nlohmann::json>(substituteParams(*prefab, params));
-    expansions_[key] = {prefab, document};
+    expansions_.emplace(key, Expansion{prefab, params, document});
     return document;
+}
+
+std::shared_ptr<const SceneFileCache::Entries> SceneFileCache::repeat(
+    const nlohmann::json& entry, const std::shared_ptr<const nlohmann::json>& data,
+    const std::function<std::optional<Entries>()>& make) {
+    const std::string key = entry.dump();
+    auto it = repeats_.find(key);
+    if (it != repeats_.end() && it->second.data == data) return it->second.entries;
+    auto made = make();
+    if (!made) return nullptr;
+    auto entries = std::make_shared<const Entries>(std::move(*made));
+    repeats_[key] = {data, entries};
+    return entries;
 }
 
 }  // namespace wl

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace wl {
 
@@ -14,29 +17,48 @@ namespace wl {
 class SceneFileCache {
 public:
     // The parsed file, or null with ERROR set to what is wrong ("cannot be read", "not valid
-    // JSON: ...").
+    // JSON: ...", "too deep") and POINTER, when given, to where in the file it is. Null with
+    // ERROR empty when there is no regular file at FILE, so that callers can look elsewhere.
     std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file,
-                                               std::string& error);
+                                               std::string& error, std::string* pointer = nullptr);
 
     // PREFAB (read from PREFABFILE) with PARAMS filled in; the same prefab and parameters give
     // the same shared copy. Throws std::invalid_argument for a parameter the prefab lacks.
+    // Null when PARAMS nest deeper than the parser's limit (the copy is then at most twice as
+    // deep as any parsed file).
     std::shared_ptr<const nlohmann::json> expand(
         const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
         const nlohmann::json& params);
 
+    // The entries a repeat (ENTRY over LIST, a list of DATA) stands for: made by MAKE the first
+    // time and kept while the data file stays the same. MAKE returns nothing after reporting a
+    // problem; nothing is kept then.
+    using Entries = std::vector<std::shared_ptr<const nlohmann::json>>;
+    std::shared_ptr<const Entries> repeat(const nlohmann::json& entry,
+                                          const std::shared_ptr<const nlohmann::json>& data,
+                                          const std::function<std::optional<Entries>()>& make);
+
 private:
     struct Expansion {
         std::shared_ptr<const nlohmann::json> source;  // the prefab it was made from
+        nlohmann::json params;
         std::shared_ptr<const nlohmann::json> document;
     };
-    std::map<std::string, Expansion> expansions_;
+    // By a hash of the prefab and its parameters.
+    std::unordered_multimap<size_t, Expansion> expansions_;
+
+    struct Repeat {
+        std::shared_ptr<const nlohmann::json> data;
+        std::shared_ptr<const Entries> entries;
+    };
+    std::unordered_map<std::string, Repeat> repeats_;
 
     struct Entry {
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
+        long long modifiedNs = 0;
+        long long size = 0;
         std::shared_ptr<const nlohmann::json> document;
     };
-    std::map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 }  // namespace wl

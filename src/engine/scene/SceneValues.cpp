@@ -1,8 +1,8 @@
 #include "engine/scene/SceneValues.h"
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
+
+#include "engine/data/DefinitionReader.h"
 
 namespace wl {
 
@@ -10,19 +10,23 @@ using nlohmann::json;
 
 namespace {
 
-std::string describe(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
-
 [[noreturn]] void expected(const char* what, const json& value) {
-    throw std::invalid_argument(std::string("expected ") + what + ", got " + describe(value));
+    throw std::invalid_argument(std::string("expected ") + what + ", got " +
+                                DefinitionReader::describe(value));
 }
 
+// Reads VALUE with the definition reader's checks, its first problem thrown.
+DefinitionReader checked(const json& value) {
+    static const DefinitionErrors raise = [](const std::string&, const std::string& message) {
+        throw std::invalid_argument(message);
+    };
+    return DefinitionReader(value, "", raise);
+}
+
+// A number that fits a float; WHAT names the expected form in the message.
 float number(const json& value, const char* what) {
     if (!value.is_number()) expected(what, value);
-    return value.get<float>();
+    return *checked(value).asNumber();
 }
 
 }  // namespace
@@ -39,13 +43,8 @@ Color parseHexColor(const std::string& text) {
 Value sceneValue(const json& value, ValueType type, const PathResolver& resolve) {
     switch (type) {
         case ValueType::Int: {
-            if (value.is_number_integer()) {
-                const auto v = value.get<long long>();
-                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-                    expected("a 32-bit integer", value);
-                return static_cast<int>(v);
-            }
-            expected("an integer", value);
+            if (!value.is_number_integer()) expected("an integer", value);
+            return *checked(value).asInteger();
         }
         case ValueType::Float:
             return number(value, "a number");

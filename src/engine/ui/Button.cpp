@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/data/DefinitionReader.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
@@ -16,48 +17,48 @@ namespace wl {
 namespace {
 
 // "onClick": [{"target": PATH, "class": NAME, "op": NAME, "arg": VALUE}, ...]
-void loadBindings(Component& component, const nlohmann::json& list, FieldLoadContext& context) {
+void loadBindings(Component& component, const nlohmann::json& json, FieldLoadContext& context) {
     auto& button = static_cast<Button&>(component);
-    if (!list.is_array()) return context.fail("expected an array of bindings");
+    const DefinitionErrors errors = context.errors();
+    DefinitionReader list(json, "", errors);
+    if (!list.expectArray("expected an array of bindings")) return;
     for (size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& spec = list[i];
-        const std::string at = "/" + std::to_string(i);
-        if (!spec.is_object() || !spec.contains("target") || !spec["target"].is_string() ||
-            !spec.contains("op") || !spec["op"].is_string()) {
-            context.fail("expected {\"target\": PATH, \"class\": NAME, \"op\": NAME}", at);
+        DefinitionReader spec = list.item(i);
+        if (!spec.expectObjectWith({"target", "op"},
+                                   "expected {\"target\": PATH, \"class\": NAME, \"op\": NAME}"))
             continue;
-        }
-        GameObject* target = context.resolve(spec["target"].get<std::string>());
+        spec.onlyKeys({"target", "class", "op", "arg"}, "a binding");
+        const auto path = spec.text("target");
+        const auto op = spec.text("op");
+        const auto className = spec.text("class");
+        if (!spec.ok()) continue;
+        GameObject* target = context.resolve(*path);
         if (!target) continue;
-        const std::string op = spec["op"].get<std::string>();
         Component* receiver = nullptr;
-        if (spec.contains("class")) {
-            const ClassInfo* info = Registry::global().find(spec.value("class", std::string()));
+        if (className) {
+            const ClassInfo* info = Registry::global().find(*className);
             receiver = info ? target->getComponent(*info) : nullptr;
             if (!receiver) {
-                context.fail(
-                    "the target has no component '" + spec.value("class", std::string()) + "'",
-                    at + "/class");
+                spec.fail("class", "the target has no component '" + *className + "'");
                 continue;
             }
         } else {
             for (Component* c : target->components())
-                if (c->classInfo() && c->classInfo()->operation(op)) receiver = c;
+                if (c->classInfo() && c->classInfo()->operation(*op)) receiver = c;
             if (!receiver) {
-                context.fail("no component of the target has an operation '" + op + "'",
-                             at + "/op");
+                spec.fail("op", "no component of the target has an operation '" + *op + "'");
                 continue;
             }
         }
         try {
             Value argument;
-            if (spec.contains("arg")) {
-                const OperationInfo& info = receiver->classInfo()->requireOperation(op);
-                argument = sceneValue(spec["arg"], info.argument, nullptr);
+            if (spec.has("arg")) {
+                const OperationInfo& info = receiver->classInfo()->requireOperation(*op);
+                argument = sceneValue(spec.value().at("arg"), info.argument, nullptr);
             }
-            button.bind(*receiver, op, argument);
+            button.bind(*receiver, *op, argument);
         } catch (const std::exception& e) {
-            context.fail(e.what(), at);
+            spec.fail(e.what());
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/data/DefinitionReader.h"
 #include "engine/object/Component.h"
 #include "engine/registry/ClassInfo.h"
 #include "engine/registry/FieldTraits.h"
@@ -31,9 +32,12 @@ FieldInfo vec2Field(std::string name, glm::vec2 C::*member) {
     f.load = [member](Component& c, const nlohmann::json& json, FieldLoadContext& context) {
         if (!json.is_array() || json.size() < 2 || json.size() > 3)
             return context.fail("expected [x, y]");
-        for (const auto& item : json)
-            if (!item.is_number()) return context.fail("expected [x, y]");
-        static_cast<C&>(c).*member = glm::vec2(json[0].get<float>(), json[1].get<float>());
+        const DefinitionErrors errors = context.errors();
+        DefinitionReader list(json, "", errors);
+        const auto x = list.item(0).asNumber();
+        const auto y = list.item(1).asNumber();
+        if (json.size() == 3) list.item(2).asNumber();
+        if (x && y) static_cast<C&>(c).*member = glm::vec2(*x, *y);
     };
     return f;
 }

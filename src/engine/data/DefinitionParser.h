@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wl {
+
+// Parses definition files (scenes, prefabs, data lists) within fixed limits, so that a hostile
+// file is refused before anything recurses on it: nlohmann's parser keeps its own stack, and
+// stopping it past the depth limit leaves a value every later step (copies, substitution, dump)
+// can walk safely. Every failure names the JSON pointer where it happened.
+class DefinitionParser {
+public:
+    static constexpr int kMaxDepth = 64;                // arrays and objects inside each other
+    static constexpr std::size_t kMaxBytes = 8u << 20;  // one file
+
+    struct Failure {
+        std::string pointer;  // where it happened, "" for the whole file
+        std::string message;  // "too deep", "not valid JSON: ...", ...
+    };
+
+    static std::optional<nlohmann::json> parse(std::string_view text, Failure& failure);
+    // Reads FILE whole (at most kMaxBytes) and parses it.
+    static std::optional<nlohmann::json> parseFile(const std::filesystem::path& file,
+                                                   Failure& failure);
+    // Whether VALUE nests no deeper than LIMIT; walks without recursion.
+    static bool depthWithin(const nlohmann::json& value, int limit);
+    // How many values VALUE holds, itself included; walks without recursion.
+    static std::size_t countValues(const nlohmann::json& value);
+};
+
+}  // namespace wl
