@@ -9,6 +9,10 @@
 #include "game/flow/LoadingTap.h"
 #include "game/flow/MainMenuScripts.h"
 #include "game/flow/Splash.h"
+#include "game/flow/TutorialFilAmount.h"
+#include "game/flow/TutorialHandler.h"
+#include "game/menu/Menu_Manager.h"
+#include "game/menu/SetLanguage.h"
 #include "game/race/AIDriver.h"
 #include "game/race/AIOpenent.h"
 #include "game/race/AutoDriver.h"
@@ -26,6 +30,8 @@
 #include "game/race/UIManager.h"
 #include "game/race/UISoundEffectGamePlay.h"
 #include "game/race/track/DragStripReferee.h"
+#include "game/selection/DailyRewardHooks.h"
+#include "game/selection/RaceSelection.h"
 #include "game/ui/SlideNumber.h"
 
 namespace wl {
@@ -58,6 +64,12 @@ void registerGameClasses() {
         RacePanel::describe(registry);
         RaceKeys::describe(registry);
         SlideNumber::describe(registry);
+        Menu_Manager::describe(registry);
+        SetLanguage::describe(registry);
+        RaceSelection::describe(registry);
+        DailyRewardHooks::describe(registry);
+        TutorialHandler::describe(registry);
+        TutorialFilAmount::describe(registry);
     });
 }
 

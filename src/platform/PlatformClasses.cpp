@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/registry/Registry.h"
+#include "platform/calendar/DailyRewardCalendarPanel.h"
+#include "platform/i18n/LocalizedText.h"
 #include "platform/vehicle/Buoyancy.h"
 #include "platform/vehicle/EngineSound.h"
 #include "platform/vehicle/PedalButton.h"
@@ -20,6 +22,8 @@ void registerPlatformClasses() {
         VehicleController::describe(registry);
         EngineSound::describe(registry);
         Buoyancy::describe(registry);
+        LocalizedText::describe(registry);
+        DailyRewardCalendarPanel::describe(registry);
     });
 }
 
