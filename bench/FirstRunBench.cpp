@@ -46,7 +46,8 @@ void measure(benchmark::State& state, Work work) {
         }
     }
     fs::remove_all(directory);
-    state.counters["share_of_5ms"] = total / static_cast<double>(state.iterations()) / kBudgetSeconds;
+    state.counters["share_of_5ms"] =
+        total / static_cast<double>(state.iterations()) / kBudgetSeconds;
 }
 
 // What Menu_Manager does on a fresh profile.

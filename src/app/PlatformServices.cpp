@@ -15,10 +15,10 @@
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/calendar/StoredDailyRewardCalendar.h"
 #include "platform/clock/AdjustableClock.h"
+#include "platform/http/HttpClient.h"
 #include "platform/i18n/StringTables.h"
 #include "platform/network/NetworkReachability.h"
 #include "platform/toast/ToastQueue.h"
-#include "platform/http/HttpClient.h"
 #include "platform/url/UrlOpener.h"
 #include "render/SdlAudioDevice.h"
 
@@ -75,7 +75,7 @@ void installGameServices(GameApp& app) {
 // language and the daily-reward calendar. Game code finds the data files beside the scenes
 // through the setting app.asset_dir.
 struct DeviceServices {
-    DeviceServices(GameApp& app)
+    explicit DeviceServices(GameApp& app)
         : localisation(app.options().assetDir / "i18n", app.log()),
           calendar(app.store(), clock, readPrizes(app)) {}
 

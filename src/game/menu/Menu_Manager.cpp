@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
 #include "engine/render/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -192,7 +192,8 @@ void Menu_Manager::fillBoatStatTexts() {
 void Menu_Manager::UpgradesOff() {
     if (!upgradebtncheck) setActive(UpgradesPanel, false);
     if (!Racestartbtncheck) setActive(RacestartPanel, false);
-    if (MenuMusic && CamPos) MenuMusic->gameObject().transform.rotation = CamPos->transform.rotation;
+    if (MenuMusic && CamPos)
+        MenuMusic->gameObject().transform.rotation = CamPos->transform.rotation;
 }
 
 // ---- every frame ----------------------------------------------------------------------------

@@ -65,7 +65,8 @@ bool SetLanguage::apply(int index) {
 void SetLanguage::showTick(int index) {
     for (GameObject* tick : Ticks)
         if (tick) tick->setActive(false);
-    if (index >= 0 && static_cast<size_t>(index) < Ticks.size() && Ticks[static_cast<size_t>(index)])
+    if (index >= 0 && static_cast<size_t>(index) < Ticks.size() &&
+        Ticks[static_cast<size_t>(index)])
         Ticks[static_cast<size_t>(index)]->setActive(true);
 }
 

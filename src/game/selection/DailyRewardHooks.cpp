@@ -40,11 +40,10 @@ void DailyRewardHooks::claimPrize(int day, const DailyPrize& prize) {
 void DailyRewardHooks::announcePrize(const DailyPrize& prize) {
     const std::string unit = localisedText(engine(), prize.unit);
     if (RewardTxt) {
-        RewardTxt->text =
-            prize.amount >= 1
-                ? formatText(localisedText(engine(), "daily.you_got_amount"),
-                             {std::to_string(prize.amount), unit})
-                : formatText(localisedText(engine(), "daily.you_got"), {unit});
+        RewardTxt->text = prize.amount >= 1
+                              ? formatText(localisedText(engine(), "daily.you_got_amount"),
+                                           {std::to_string(prize.amount), unit})
+                              : formatText(localisedText(engine(), "daily.you_got"), {unit});
     }
     if (RewardPanel) RewardPanel->setActive(true);
     if (Menu_Manager* menu = Menu_Manager::instance(engine())) menu->DobuleReward = prize.amount;

@@ -8,8 +8,8 @@ namespace wl {
 
 namespace {
 
-constexpr std::array<int, RaceOffer::ChampionshipLevels> kChampionshipSpeeds = {
-    195, 200, 205, 210, 215, 220, 225, 230};
+constexpr std::array<int, RaceOffer::ChampionshipLevels> kChampionshipSpeeds = {195, 200, 205, 210,
+                                                                                215, 220, 225, 230};
 
 struct SpeedRange {
     int min;

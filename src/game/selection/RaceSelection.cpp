@@ -135,8 +135,8 @@ void RaceSelection::showBoatOverall() {
     int boat = store.getInt(keys::WeaponNo);
     // A boat index from elsewhere shows the boat every player owns.
     if (boat < 0 || boat >= profile::BoatCount) boat = 0;
-    setText(CurrentBoatOverAllTxt, std::to_string(store.getInt(profile::key(
-                                       keys::OverAllSVPrefix, boat))));
+    setText(CurrentBoatOverAllTxt,
+            std::to_string(store.getInt(profile::key(keys::OverAllSVPrefix, boat))));
 }
 
 void RaceSelection::openDailyRaces() {
@@ -156,8 +156,14 @@ int RaceSelection::rankingLevel(int season) const {
     return std::clamp(level, 0, RaceOffer::RankingLevels);
 }
 
+bool RaceSelection::seasonLocked() const {
+    const int current = std::max(engine().store().getInt(keys::CurrentSeasonNo), 1);
+    return current < seasonSelected;
+}
+
 void RaceSelection::setRaceButton(bool shown) {
-    setActive(RacestartBtn, shown);
+    // A locked season offers no race, whichever mode is pressed.
+    setActive(RacestartBtn, shown && !seasonLocked());
 }
 
 void RaceSelection::setAIBoatSpeed(int speed) {
@@ -180,7 +186,6 @@ void RaceSelection::seasonbtn(int s) {
     if (engine().store().getInt(keys::CurrentSeasonNo) < s) {
         setActive(lock, true);
         if (lock) setActive(lock->parent(), true);
-        // A locked season offers no race.
         setRaceButton(false);
         Seasonzoomcheck = false;
         return;
@@ -277,7 +282,7 @@ void RaceSelection::enlargePressed(float pressedScale) {
 // ---- starting the race ----------------------------------------------------------------------
 
 void RaceSelection::RaceBtn() {
-    if (raceStarting_) return;
+    if (raceStarting_ || seasonLocked()) return;
     const PreferenceStore& store = engine().store();
     if (store.getInt(keys::Fuel) <= 0) {
         setActive(NoFuelPanel, true);
@@ -301,7 +306,7 @@ void RaceSelection::RaceBtn() {
 }
 
 void RaceSelection::RaceAway() {
-    if (raceStarting_) return;
+    if (raceStarting_ || seasonLocked()) return;
     requireSeason(seasonSelected);
     raceStarting_ = true;
     showLoading();

@@ -82,6 +82,8 @@ private:
     int championshipLevel(int season) const;
     int rankingLevel(int season) const;
     void offer(int reward, RaceOffer::Difficulty difficulty);
+    // Whether the selected season is above the current one.
+    bool seasonLocked() const;
     void setRaceButton(bool shown);
     void setAIBoatSpeed(int speed);
     void quickDifficulty(RaceOffer::Difficulty difficulty);

@@ -69,8 +69,7 @@ void DailyRewardCalendarPanel::refresh() {
     const size_t prizeCount = days ? days->prizes().size() : 0;
     for (size_t i = 0; i < DayClaimed.size(); ++i)
         setActive(DayClaimed[i], static_cast<int>(i) < claimed);
-    for (size_t i = 0; i < DayDue.size(); ++i)
-        setActive(DayDue[i], static_cast<int>(i) + 1 == due);
+    for (size_t i = 0; i < DayDue.size(); ++i) setActive(DayDue[i], static_cast<int>(i) + 1 == due);
     for (size_t i = 0; i < DayAmountTxt.size() && i < prizeCount; ++i)
         if (DayAmountTxt[i]) DayAmountTxt[i]->text = std::to_string(days->prizes()[i].amount);
     if (ClaimBtn) ClaimBtn->interactable = due > 0;

@@ -3,8 +3,8 @@
 namespace wl {
 
 void ToastQueue::show(std::string text) {
-    const bool repeatsTheLast = !waiting_.empty() ? waiting_.back() == text
-                                                  : current_ && current_->text == text;
+    const bool repeatsTheLast =
+        !waiting_.empty() ? waiting_.back() == text : current_ && current_->text == text;
     last_ = text;
     if (repeatsTheLast) return;
     if (!current_) {

@@ -115,11 +115,11 @@ TEST(FirstRunSetup, WritesEveryBoatThenTheOpeningValuesInOrder) {
     ASSERT_EQ(static_cast<int>(store.order.size()), kWrites);
     const std::vector<std::string> boat3(store.order.begin() + 3 * kPerBoatKeys,
                                          store.order.begin() + 4 * kPerBoatKeys);
-    EXPECT_EQ(boat3, (std::vector<std::string>{
-                         "PowerSV3", "WeightSV3", "OverAllSV3", "TractionSV3", "GearBoxSV3",
-                         "notchangePowerSV3", "notchangeWeightSV3", "notchangeOverAllSV3",
-                         "notchangeTractionSV3", "notchangeGearBoxSV3", "Engine3", "Nitro3",
-                         "Propeller3", "Gearbox3"}));
+    EXPECT_EQ(boat3, (std::vector<std::string>{"PowerSV3", "WeightSV3", "OverAllSV3", "TractionSV3",
+                                               "GearBoxSV3", "notchangePowerSV3",
+                                               "notchangeWeightSV3", "notchangeOverAllSV3",
+                                               "notchangeTractionSV3", "notchangeGearBoxSV3",
+                                               "Engine3", "Nitro3", "Propeller3", "Gearbox3"}));
     const std::vector<std::string> tail(store.order.end() - 6, store.order.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"Fuel", "CurrentseasonNO", "UnlockLevel", "Onetime",
                                               "qualitysetting", "coins"}));

@@ -87,7 +87,8 @@ struct MenuFixture {
     std::vector<GameObject*> objects(GameObject& parent, const std::string& name, int count,
                                      bool active = false) {
         std::vector<GameObject*> out;
-        for (int i = 0; i < count; ++i) out.push_back(&add(parent, name + std::to_string(i), active));
+        for (int i = 0; i < count; ++i)
+            out.push_back(&add(parent, name + std::to_string(i), active));
         return out;
     }
 
@@ -203,7 +204,9 @@ struct MenuFixture {
         step();
     }
     // A click on a mode button of the selection panel, as the player makes it.
-    void pressMode(int button) { engine->setSelectedObject(modeButtons[static_cast<size_t>(button)]); }
+    void pressMode(int button) {
+        engine->setSelectedObject(modeButtons[static_cast<size_t>(button)]);
+    }
 
     int storeInt(std::string_view key) const { return store.getInt(key); }
 

@@ -130,8 +130,8 @@ TEST_F(MenuManagerTest, FuelPacksSellForCashWhenTheBalanceReachesThePrice) {
     returningPlayer(store);
     build();
     const FuelPackCase cases[] = {
-        {0, 500, 0, 15, false},  {0, 499, 499, 10, true},    {1, 800, 0, 20, false},
-        {2, 1000, 0, 25, false}, {2, 5000, 4000, 25, false}, {3, 5000, 5000, 10, false},
+        {0, 500, 0, 15, false},      {0, 499, 499, 10, true},    {1, 800, 0, 20, false},
+        {2, 1000, 0, 25, false},     {2, 5000, 4000, 25, false}, {3, 5000, 5000, 10, false},
         {-1, 5000, 5000, 10, false},
     };
     for (const FuelPackCase& c : cases) {
@@ -223,8 +223,8 @@ TEST_F(MenuManagerTest, LinksOpenTheStorePagesAndThePrivacyPolicy) {
     returningPlayer(store);
     build();
     menu->RateUSBtn();
-    EXPECT_EQ(urls.lastRequested(), settings.getString("store.app_page_prefix") +
-                                        settings.getString("app.id"));
+    EXPECT_EQ(urls.lastRequested(),
+              settings.getString("store.app_page_prefix") + settings.getString("app.id"));
     menu->MoreGameBtn();
     EXPECT_EQ(urls.lastRequested(), settings.getString("store.developer_page"));
     menu->PrivacyPolicyLink();

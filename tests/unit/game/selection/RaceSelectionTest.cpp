@@ -95,7 +95,8 @@ TEST_F(RaceSelectionTest, ACompleteChampionshipUnlocksTheNextSeasonAtTheNextStar
     EXPECT_EQ(selection->Reward->text, "14000");
 }
 
-TEST_F(RaceSelectionTest, AfterTheFifthChampionshipThePanelOpensOnSeasonFiveWithItsChampionshipDone) {
+TEST_F(RaceSelectionTest,
+       AfterTheFifthChampionshipThePanelOpensOnSeasonFiveWithItsChampionshipDone) {
     store.setInt(keys::CurrentSeasonNo, 5);
     store.setInt("ChampionshipLvl5", 8);
     build();
@@ -125,6 +126,10 @@ TEST_F(RaceSelectionTest, ALockedSeasonShowsItsLockAndOffersNoRace) {
     EXPECT_TRUE(selection->Seasonlock[2]->parent()->activeSelf());
     EXPECT_EQ(selection->Reward->text, reward) << "the mode display stays";
     EXPECT_FALSE(raceButtonShown());
+    selection->RankingModeBtn(3);
+    EXPECT_FALSE(raceButtonShown()) << "no mode opens a locked season";
+    selection->RaceBtn();
+    EXPECT_EQ(storeInt(keys::Fuel), 10);
     selection->seasonbtn(1);
     EXPECT_FALSE(selection->Seasonlock[2]->activeSelf());
     EXPECT_FALSE(selection->Seasonlock[0]->parent()->activeSelf());

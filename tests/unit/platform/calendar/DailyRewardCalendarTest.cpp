@@ -12,9 +12,8 @@
 namespace wl {
 namespace {
 
-const DeviceClock::TimePoint kNoon = std::chrono::system_clock::from_time_t(1'800'000'000 -
-                                                                           1'800'000'000 % 86400 +
-                                                                           12 * 3600);
+const DeviceClock::TimePoint kNoon =
+    std::chrono::system_clock::from_time_t(1'800'000'000 - 1'800'000'000 % 86400 + 12 * 3600);
 
 struct PayingListener : DailyRewardListener {
     void claimPrize(int day, const DailyPrize& prize) override {

@@ -8,9 +8,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // Noon on 15 January 2027 (UTC): far from any daylight-saving change in any zone.
-const DeviceClock::TimePoint kNoon = std::chrono::system_clock::from_time_t(1'800'000'000 -
-                                                                           1'800'000'000 % 86400 +
-                                                                           12 * 3600);
+const DeviceClock::TimePoint kNoon =
+    std::chrono::system_clock::from_time_t(1'800'000'000 - 1'800'000'000 % 86400 + 12 * 3600);
 
 TEST(DeviceClock, DayNumbersCountLocalDates) {
     const int today = localDayNumber(kNoon);
