@@ -76,6 +76,30 @@ TEST_F(DailyRewardHooksTest, TheCalendarPaysEachDateOnceThroughTheHooks) {
     EXPECT_EQ(storeInt(keys::Coins), 1250) << "a clock set back pays nothing";
 }
 
+TEST_F(DailyRewardHooksTest, TheCalendarOpensByItselfOnlyOnceAPrizeHasBeenClaimedBefore) {
+    auto openCalendar = [this] {
+        GameObject& screen = add(*root, "Calendar");
+        auto& panel = screen.addComponent<DailyRewardCalendarPanel>();
+        panel.CalendarPanel = &add(screen, "Days", false);
+        panel.DayClaimed = objects(screen, "Claimed", 7);
+        panel.DayDue = objects(screen, "Due", 7);
+        engine->runPendingStarts();
+        return &panel;
+    };
+    DailyRewardCalendarPanel* first = openCalendar();
+    EXPECT_FALSE(first->CalendarPanel->activeSelf()) << "the first day waits for the player";
+    EXPECT_TRUE(first->DayDue[0]->activeSelf());
+    first->Open();
+    first->Claim();
+    EXPECT_TRUE(first->DayClaimed[0]->activeSelf());
+    EXPECT_FALSE(first->DayDue[0]->activeSelf());
+    clock.moveDays(1);
+    DailyRewardCalendarPanel* second = openCalendar();
+    EXPECT_TRUE(second->CalendarPanel->activeSelf());
+    EXPECT_TRUE(second->DayDue[1]->activeSelf());
+    EXPECT_TRUE(second->DayClaimed[0]->activeSelf());
+}
+
 TEST_F(DailyRewardHooksTest, TheHooksAreTheScenesListenerUntilTheyGo) {
     EXPECT_EQ(engine->service<DailyRewardListener>(), hooks);
     engine->scenes().loadNow("Empty");
