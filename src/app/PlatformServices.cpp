@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/console/Console.h"
+#include "app/console/DeviceConsole.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
@@ -12,7 +13,12 @@
 #include "game/ads/NoAnalyticsEvents.h"
 #include "game/services/NoGameServices.h"
 #include "platform/audio/ClipSynthesizer.h"
+#include "platform/calendar/StoredDailyRewardCalendar.h"
+#include "platform/clock/AdjustableClock.h"
 #include "platform/http/HttpClient.h"
+#include "platform/i18n/StringTables.h"
+#include "platform/network/NetworkReachability.h"
+#include "platform/toast/ToastQueue.h"
 #include "platform/url/UrlOpener.h"
 #include "render/SdlAudioDevice.h"
 
@@ -70,6 +76,49 @@ void installGameServices(GameApp& app) {
     app.engine().provide<GameServices>(&services);
 }
 
+// The phone's own services: its clock, network state, toasts, the texts in the player's
+// language and the daily-reward calendar. Game code finds the data files beside the scenes
+// through the setting app.asset_dir.
+struct DeviceServices {
+    explicit DeviceServices(GameApp& app)
+        : localisation(app.options().assetDir / "i18n", app.log()),
+          calendar(app.store(), clock, readPrizes(app)) {}
+
+    static std::vector<DailyPrize> readPrizes(GameApp& app) {
+        try {
+            return readDailyPrizes(app.options().assetDir / "data" / "dailyRewards.json");
+        } catch (const std::exception& e) {
+            app.log().error(std::string("daily reward: ") + e.what() + "; no prizes today");
+            return {};
+        }
+    }
+
+    AdjustableClock clock;
+    NetworkSwitch network;
+    ToastQueue toasts;
+    StringTables localisation;
+    StoredDailyRewardCalendar calendar;
+};
+
+void installDeviceServices(GameApp& app) {
+    app.settings().set("app.asset_dir", app.options().assetDir.string());
+    auto device = std::make_shared<DeviceServices>(app);
+    Engine& engine = app.engine();
+    engine.provide<DeviceClock>(&device->clock);
+    engine.provide<NetworkReachability>(&device->network);
+    engine.provide<Toast>(&device->toasts);
+    engine.provide<ToastQueue>(&device->toasts);
+    engine.provide<Localisation>(&device->localisation);
+    engine.provide<DailyRewardCalendar>(&device->calendar);
+    // Toasts count down in real time, whatever the game's speed.
+    app.addFrameHook([device](double realSeconds) { device->toasts.advance(realSeconds); });
+    Application& application = app.application();
+    app.addConsoleExtension([device, &application](Console& console) {
+        addDeviceConsole(console, {application, device->clock, device->network, device->toasts,
+                                   device->localisation});
+    });
+}
+
 }  // namespace
 
 void openAudioDevice(GameApp& app) {
@@ -90,6 +139,7 @@ void installPlatformServices(GameApp& app) {
     installAudio(app);
     installUrlOpener(app);
     installGameServices(app);
+    installDeviceServices(app);
 }
 
 }  // namespace wl

@@ -22,6 +22,8 @@ std::string consoleHelp() {
   log clear                    forget the log lines seen so far
   screenshot FILE              in a window only: write the current frame as PNG
   key NAME down|up|tap         a key (back, space, n, return, left, right, up, down)
+  clock +DAYS | clock -DAYS    move the device clock the game sees by whole days
+  net online|offline           the device's network reachability (default online)
 
   TARGET: a class with exactly one live component (_UIManager), or PATH:Class
   FIELD:  name, name[3], or a chain name[0]:Class.field
@@ -30,6 +32,10 @@ std::string consoleHelp() {
           time | realtime | url
           (volume: the master volume, 0 to 1; url: the last address the URL opener was
           asked to open, "" if none; headless runs and scripts never start a browser)
+          toast | quit | quality | net | clock | language
+          (toast: the text of the last toast, "" if none; quit: true once a quit was asked;
+          quality: the graphics quality level, 0 low to 2 high; net: online or offline;
+          clock: the days the device clock was moved; language: the current language)
 
   Output: FAIL lines for failed expectations, print lines, then "N passed, M failed".
   Exit status: 0 all passed, 1 an expectation failed, 2 the script could not go on.

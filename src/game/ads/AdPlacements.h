@@ -26,6 +26,9 @@ public:
     virtual void show(AdPlacement placement) = 0;
     virtual void showBanner(BannerPosition position) = 0;
     virtual void hideBanner() = 0;
+    // FreeCash: marks a rewarded video as asked for by the game and shows one; when it
+    // completes, the reward named by the profile's "RewardID" is paid.
+    virtual void freeCash() = 0;
 };
 
 }  // namespace wl

@@ -18,6 +18,10 @@ public:
     virtual void backToMenuFromPause() = 0;
     // BackToMenuFromMissionResultEventLog: the race's back-to-menu button.
     virtual void backToMenuFromMissionResult() = 0;
+    // OpenShopEventLog: the menu's shop button.
+    virtual void openShop() = 0;
+    // MissionOrLevelStartedEventLog: the race selection opened on SEASON.
+    virtual void missionOrLevelStarted(int season) = 0;
 };
 
 }  // namespace wl

@@ -11,6 +11,7 @@ public:
     void show(AdPlacement) override {}
     void showBanner(BannerPosition) override {}
     void hideBanner() override {}
+    void freeCash() override {}
 };
 
 }  // namespace wl

@@ -12,6 +12,8 @@ public:
     void paused() override {}
     void backToMenuFromPause() override {}
     void backToMenuFromMissionResult() override {}
+    void openShop() override {}
+    void missionOrLevelStarted(int) override {}
 };
 
 }  // namespace wl

@@ -10,6 +10,8 @@ class NoGameServices : public GameServices {
 public:
     void postScore(std::string_view, int) override {}
     void incrementAchievement(std::string_view, int) override {}
+    void showLeaderboard() override {}
+    void showAchievements() override {}
 };
 
 }  // namespace wl

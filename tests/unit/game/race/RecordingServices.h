@@ -19,6 +19,7 @@ struct RecordingServices : AdPlacements, AnalyticsEvents, GameServices {
         calls.push_back(position == BannerPosition::TopLeft ? "banner TopLeft" : "banner other");
     }
     void hideBanner() override { calls.push_back("hide banner"); }
+    void freeCash() override { calls.push_back("ad FreeCash"); }
 
     void missionResult(int score, bool success) override {
         calls.push_back("event missionResult " + std::to_string(score) +
@@ -29,6 +30,10 @@ struct RecordingServices : AdPlacements, AnalyticsEvents, GameServices {
     void backToMenuFromMissionResult() override {
         calls.push_back("event backToMenuFromMissionResult");
     }
+    void openShop() override { calls.push_back("event openShop"); }
+    void missionOrLevelStarted(int season) override {
+        calls.push_back("event missionOrLevelStarted " + std::to_string(season));
+    }
 
     void postScore(std::string_view leaderboard, int score) override {
         calls.push_back("score " + std::string(leaderboard) + " " + std::to_string(score));
@@ -36,6 +41,8 @@ struct RecordingServices : AdPlacements, AnalyticsEvents, GameServices {
     void incrementAchievement(std::string_view achievement, int steps) override {
         calls.push_back("achievement " + std::string(achievement) + " " + std::to_string(steps));
     }
+    void showLeaderboard() override { calls.push_back("show leaderboard"); }
+    void showAchievements() override { calls.push_back("show achievements"); }
 
     static std::string name(AdPlacement placement) {
         switch (placement) {
