@@ -1,9 +1,9 @@
 #include "engine/data/DefinitionParser.h"
 
-#include <fstream>
 #include <utility>
 #include <vector>
 
+#include "engine/core/WholeFile.h"
 #include "engine/data/DefinitionReader.h"
 
 namespace wl {
@@ -87,29 +87,14 @@ std::optional<json> DefinitionParser::parse(std::string_view text, Failure& fail
     return std::nullopt;
 }
 
-std::optional<json> DefinitionParser::parseFile(const std::filesystem::path& file,
-                                                Failure& failure) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        failure = {"", "cannot be read"};
+std::optional<json> DefinitionParser::parseFile(const std::filesystem::path& file, Failure& failure,
+                                                std::uintmax_t maxBytes) {
+    const WholeFile::Contents contents = WholeFile::read(file, maxBytes);
+    if (!contents.ok()) {
+        failure = {"", contents.error};
         return std::nullopt;
     }
-    // Read in pieces up to the limit: the file may not say its size (or lie about it).
-    std::string text;
-    char piece[1 << 16];
-    while (in && text.size() <= kMaxBytes) {
-        in.read(piece, sizeof piece);
-        text.append(piece, size_t(in.gcount()));
-    }
-    if (in.bad()) {
-        failure = {"", "cannot be read"};
-        return std::nullopt;
-    }
-    if (text.size() > kMaxBytes) {
-        failure = {"", "larger than " + std::to_string(kMaxBytes >> 20) + " MB"};
-        return std::nullopt;
-    }
-    return parse(text, failure);
+    return parse(contents.bytes, failure);
 }
 
 bool DefinitionParser::depthWithin(const json& value, int limit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,9 +25,11 @@ public:
     };
 
     static std::optional<nlohmann::json> parse(std::string_view text, Failure& failure);
-    // Reads FILE whole (at most kMaxBytes) and parses it.
+    // Reads FILE whole (at most MAXBYTES, see WholeFile) and parses it; a file that cannot be
+    // read fails at the pointer "" with WholeFile's reason ("is larger than 8388608 bytes").
     static std::optional<nlohmann::json> parseFile(const std::filesystem::path& file,
-                                                   Failure& failure);
+                                                   Failure& failure,
+                                                   std::uintmax_t maxBytes = kMaxBytes);
     // Whether VALUE nests no deeper than LIMIT; walks without recursion.
     static bool depthWithin(const nlohmann::json& value, int limit);
     // How many values VALUE holds, itself included; walks without recursion.

@@ -16,9 +16,10 @@ namespace wl {
 // nothing again unless the file changed on disk (its time or size).
 class SceneFileCache {
 public:
-    // The parsed file, or null with ERROR set to what is wrong ("cannot be read", "not valid
-    // JSON: ...", "too deep") and POINTER, when given, to where in the file it is. Null with
-    // ERROR empty when there is no regular file at FILE, so that callers can look elsewhere.
+    // The parsed file, or null with ERROR set to what is wrong ("cannot be read: ...", "is
+    // larger than 8388608 bytes", "not valid JSON: ...", "too deep") and POINTER, when given,
+    // to where in the file it is. Null with ERROR empty when there is no regular file at FILE,
+    // so that callers can look elsewhere.
     std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file,
                                                std::string& error, std::string* pointer = nullptr);
 

@@ -2,47 +2,64 @@
 
 #include <string>
 
-#include "engine/core/JsonFile.h"
+#include "engine/data/DefinitionFile.h"
 
 namespace wl {
 
 namespace {
 
+using Need = DefinitionReader::Need;
+
 constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
-constexpr int kMaxStat = 10'000;
-constexpr int kMaxAmount = 100'000'000;
+constexpr DefinitionReader::IntRange kStatRange{0, 10'000};
+constexpr DefinitionReader::IntRange kAmountRange{0, 100'000'000};
+
+int required(DefinitionReader& object, std::string_view key, DefinitionReader::IntRange range) {
+    return object.integer(key, Need::Required, range).value_or(0);
+}
+
+void readBoatStats(DefinitionReader& entry, size_t boat, BoatStats& stats) {
+    if (!entry.expectObject()) return;
+    entry.onlyKeys({"boat", "power", "weight", "overall", "traction", "gearbox"}, "a boat's stats");
+    const auto number = entry.integer("boat", Need::Required, {0, profile::BoatCount - 1});
+    if (number && *number != static_cast<int>(boat))
+        entry.fail("boat", "expected boat " + std::to_string(boat) + " here");
+    stats = {required(entry, "power", kStatRange), required(entry, "weight", kStatRange),
+             required(entry, "overall", kStatRange), required(entry, "traction", kStatRange),
+             required(entry, "gearbox", kStatRange)};
+}
 
 void readStockStats(const std::filesystem::path& file, FirstRunValues& values) {
-    const nlohmann::json document = readJsonFile(file, kMaxFileBytes);
-    JsonFields fields(file);
-    const nlohmann::json& list =
-        fields.array(fields.object(document, "the file"), "stockStats", "top");
-    if (list.size() != values.stockStats.size())
-        fields.fail("stockStats", "expected " + std::to_string(values.stockStats.size()) +
-                                      " boats, found " + std::to_string(list.size()));
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = "stockStats[" + std::to_string(i) + "]";
-        const nlohmann::json& entry = fields.object(list[i], where);
-        if (fields.integer(entry, "boat", 0, profile::BoatCount - 1, where) != static_cast<int>(i))
-            fields.fail(where + ".boat", "expected boat " + std::to_string(i) + " here");
-        values.stockStats[i] = {fields.integer(entry, "power", 0, kMaxStat, where),
-                                fields.integer(entry, "weight", 0, kMaxStat, where),
-                                fields.integer(entry, "overall", 0, kMaxStat, where),
-                                fields.integer(entry, "traction", 0, kMaxStat, where),
-                                fields.integer(entry, "gearbox", 0, kMaxStat, where)};
-    }
+    DefinitionFile::read(file, kMaxFileBytes, [&](DefinitionReader& top) {
+        if (!top.expectObject()) return;
+        top.onlyKeys({"stockStats"}, "the stock stats");
+        auto list = top.array("stockStats", Need::Required);
+        if (!list) return;
+        if (list->size() != values.stockStats.size()) {
+            list->fail("expected " + std::to_string(values.stockStats.size()) + " boats, found " +
+                       std::to_string(list->size()));
+            return;
+        }
+        for (size_t i = 0; i < list->size(); ++i) {
+            DefinitionReader entry = list->item(i);
+            readBoatStats(entry, i, values.stockStats[i]);
+        }
+    });
 }
 
 void readOpening(const std::filesystem::path& file, FirstRunValues& values) {
-    const nlohmann::json document = readJsonFile(file, kMaxFileBytes);
-    JsonFields fields(file);
-    const nlohmann::json& top = fields.object(document, "the file");
-    values.coins = fields.integer(top, "coins", 0, kMaxAmount, "top");
-    values.fuel = fields.integer(top, "fuel", 0, kMaxAmount, "top");
-    values.currentSeason = fields.integer(top, "currentSeason", 1, profile::SeasonCount, "top");
-    values.unlockLevel = fields.integer(top, "unlockLevel", 1, 100, "top");
-    values.qualitySetting = fields.integer(top, "qualitySetting", 0, 2, "top");
-    values.ownedUpgradeCount = fields.integer(top, "ownedUpgradeCount", 1, 4, "top");
+    DefinitionFile::read(file, kMaxFileBytes, [&](DefinitionReader& top) {
+        if (!top.expectObject()) return;
+        top.onlyKeys({"coins", "fuel", "currentSeason", "unlockLevel", "qualitySetting",
+                      "ownedUpgradeCount"},
+                     "the first-run values");
+        values.coins = required(top, "coins", kAmountRange);
+        values.fuel = required(top, "fuel", kAmountRange);
+        values.currentSeason = required(top, "currentSeason", {1, profile::SeasonCount});
+        values.unlockLevel = required(top, "unlockLevel", {1, 100});
+        values.qualitySetting = required(top, "qualitySetting", {0, 2});
+        values.ownedUpgradeCount = required(top, "ownedUpgradeCount", {1, 4});
+    });
 }
 
 }  // namespace

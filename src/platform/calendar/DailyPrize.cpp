@@ -1,30 +1,39 @@
 #include "platform/calendar/DailyPrize.h"
 
-#include "engine/core/JsonFile.h"
+#include "engine/data/DefinitionFile.h"
 
 namespace wl {
 
 namespace {
 
+using Need = DefinitionReader::Need;
+
 constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
-constexpr int kMaxDays = 31;
+constexpr size_t kMaxDays = 31;
 constexpr int kMaxAmount = 1'000'000;
+
+void readPrizes(DefinitionReader& list, std::vector<DailyPrize>& prizes) {
+    if (list.size() == 0 || list.size() > kMaxDays)
+        list.fail("expected 1 to " + std::to_string(kMaxDays) + " prizes");
+    for (size_t i = 0; i < list.size(); ++i) {
+        DefinitionReader entry = list.item(i);
+        if (!entry.expectObject()) continue;
+        entry.onlyKeys({"amount", "unit"}, "a prize");
+        const auto amount = entry.integer("amount", Need::Required, {0, kMaxAmount});
+        const auto unit = entry.text("unit", Need::Required);
+        if (amount && unit) prizes.push_back({*amount, *unit});
+    }
+}
 
 }  // namespace
 
 std::vector<DailyPrize> readDailyPrizes(const std::filesystem::path& file) {
-    const nlohmann::json document = readJsonFile(file, kMaxFileBytes);
-    JsonFields fields(file);
-    const nlohmann::json& list = fields.array(fields.object(document, "the file"), "prizes", "top");
-    if (list.empty() || list.size() > kMaxDays)
-        fields.fail("prizes", "expected 1 to " + std::to_string(kMaxDays) + " prizes");
     std::vector<DailyPrize> prizes;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = "prizes[" + std::to_string(i) + "]";
-        const nlohmann::json& entry = fields.object(list[i], where);
-        prizes.push_back({fields.integer(entry, "amount", 0, kMaxAmount, where),
-                          fields.string(entry, "unit", where)});
-    }
+    DefinitionFile::read(file, kMaxFileBytes, [&](DefinitionReader& top) {
+        if (!top.expectObject()) return;
+        top.onlyKeys({"prizes"}, "a prize list");
+        if (auto list = top.array("prizes", Need::Required)) readPrizes(*list, prizes);
+    });
     return prizes;
 }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/data/DefinitionFile.h"
 
 namespace wl {
 
@@ -23,14 +23,14 @@ StringTables::StringTables(std::filesystem::path folder, Log& log)
 }
 
 std::map<std::string, std::string> StringTables::readTable(const std::filesystem::path& file) {
-    const nlohmann::json document = readJsonFile(file, kMaxFileBytes);
-    JsonFields fields(file);
-    fields.object(document, "the file");
     std::map<std::string, std::string> table;
-    for (const auto& [key, value] : document.items()) {
-        if (!value.is_string()) fields.fail(key, "expected a text");
-        table.emplace(key, value.get<std::string>());
-    }
+    // The keys are free: a table holds whatever the game's texts need.
+    DefinitionFile::read(file, kMaxFileBytes, [&](DefinitionReader& top) {
+        if (!top.expectObject("expected an object of keys and their texts")) return;
+        for (const auto& [key, value] : top.value().items()) {
+            if (auto text = top.text(key)) table.emplace(key, std::move(*text));
+        }
+    });
     return table;
 }
 

@@ -71,8 +71,8 @@ TEST(FirstRunValues, ABrokenFileIsRefusedNamingTheFileAndTheEntry) {
     std::filesystem::copy(kData / "firstRun.json", directory.path() / "firstRun.json");
     const std::pair<const char*, const char*> cases[] = {
         {R"({"stockStats": []})", "expected 25 boats"},
-        {R"({"stockStats": 3})", "stockStats: expected a list"},
-        {"[1, 2", "not JSON"},
+        {R"({"stockStats": 3})", "#/stockStats: expected an array"},
+        {"[1, 2", "not valid JSON"},
         {R"({"stockStats": [{"boat": 1}]})", ""},
     };
     for (const auto& [text, problem] : cases) {
@@ -97,7 +97,7 @@ TEST(FirstRunValues, ABrokenFileIsRefusedNamingTheFileAndTheEntry) {
             try {
                 FirstRunValues::read(directory.path());
             } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find("stockStats[0].power"), std::string::npos)
+                EXPECT_NE(std::string(e.what()).find("#/stockStats/0/power"), std::string::npos)
                     << e.what();
                 throw;
             }

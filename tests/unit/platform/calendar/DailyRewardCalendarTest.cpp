@@ -99,14 +99,15 @@ TEST(DailyPrizes, TheShippedListReadsAndABadOneIsRefusedNamingTheEntry) {
     test::TemporaryDirectory directory;
     const auto file = directory.path() / "prizes.json";
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"prizes": []})", "prizes: expected 1 to 31"},
-        {R"({"prizes": [{"amount": -5, "unit": "u"}]})", "prizes[0].amount"},
-        {R"({"prizes": [{"amount": 5}]})", "prizes[0]: 'unit' is missing"},
-        {R"({"prizes": [{"amount": "5", "unit": "u"}]})", "prizes[0].amount"},
-        {R"({"prizes": [{"amount": 5, "unit": 3}]})", "prizes[0].unit: expected a text"},
-        {R"({"days": []})", "'prizes' is missing"},
-        {R"([])", "expected an object"},
-        {"{", "not JSON"},
+        {R"({"prizes": []})", "#/prizes: expected 1 to 31"},
+        {R"({"prizes": [{"amount": -5, "unit": "u"}]})", "#/prizes/0/amount"},
+        {R"({"prizes": [{"amount": 5}]})", "#/prizes/0/unit: is required"},
+        {R"({"prizes": [{"amount": "5", "unit": "u"}]})", "#/prizes/0/amount"},
+        {R"({"prizes": [{"amount": 5, "unit": 3}]})", "#/prizes/0/unit: expected a string"},
+        {R"({"days": []})", "#/prizes: is required"},
+        {R"({"prizes": [{"amount": 5, "unit": "u", "day": 1}]})", "#/prizes/0/day: unknown key"},
+        {R"([])", "#: expected an object"},
+        {"{", "not valid JSON"},
     };
     for (const auto& [text, problem] : cases) {
         std::ofstream(file) << text;
