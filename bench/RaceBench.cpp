@@ -62,63 +62,58 @@ static std::unique_ptr<wl::GameApp> headlessGame(const std::string& name, bool a
     return app;
 }
 
-// Scene load to the result dialog, the race after a restart. Each race is timed on its own and
-// the median race reported: on a shared machine the odd race stalled by others moves a mean.
-static void BM_FullRaceScene(benchmark::State& state) {
-    auto game = headlessGame("race", true);
-    wl::GameApp& app = *game;
-    wl::PreferenceStore& store = app.store();
+enum class LoadTimed { Yes, No };
+
+// Game seconds per wall second of one race on APP, from the scene load to the result dialog;
+// the load itself is timed or not.
+static double raceOnce(benchmark::State& state, wl::GameApp& app, LoadTimed load) {
+    wl::Engine& engine = app.engine();
+    const auto loadRace = [&engine] {
+        engine.setTimeScale(1);
+        engine.scenes().loadNow("GamePlay");
+    };
+    if (load == LoadTimed::No) {
+        state.PauseTiming();
+        loadRace();
+        state.ResumeTiming();
+    }
+    const double before = engine.time().time;
+    const auto start = std::chrono::steady_clock::now();
+    if (load == LoadTimed::Yes) loadRace();
+    for (int frame = 0; frame < 60 * 120 && !resultDialogShown(engine); ++frame)
+        app.frame(1.0 / 60);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    if (!resultDialogShown(engine)) state.SkipWithError("the race did not reach its result");
+    return (engine.time().time - before) / wall.count();
+}
+
+// Races the race scene once an iteration on a fresh profile that has finished the tutorial
+// (data dir NAME). Each race is timed on its own and the median race reported as
+// "simulated_per_wall": on a shared machine the odd race stalled by others moves a mean.
+static void benchRaces(benchmark::State& state, const std::string& name, LoadTimed load) {
+    auto game = headlessGame(name, true);
+    wl::PreferenceStore& store = game->store();
     store.setInt("Tutorial", 1);
     store.setInt("seasonSelected", 1);
     store.setInt("RewardIfWin", 1000);
     store.setInt("AIBoatSpeed", 195);
     std::vector<double> ratios;
-    for (auto _ : state) {
-        wl::Engine& engine = app.engine();
-        engine.setTimeScale(1);
-        const double before = engine.time().time;
-        const auto start = std::chrono::steady_clock::now();
-        engine.scenes().loadNow("GamePlay");
-        for (int frame = 0; frame < 60 * 120 && !resultDialogShown(engine); ++frame)
-            app.frame(1.0 / 60);
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-        if (!resultDialogShown(engine)) state.SkipWithError("the race did not reach its result");
-        ratios.push_back((engine.time().time - before) / wall.count());
-    }
+    for (auto _ : state) ratios.push_back(raceOnce(state, *game, load));
     std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
                      ratios.end());
     state.counters["simulated_per_wall"] = ratios[ratios.size() / 2];
 }
+
+// Scene load to the result dialog, the race after a restart.
+static void BM_FullRaceScene(benchmark::State& state) {
+    benchRaces(state, "race", LoadTimed::Yes);
+}
 BENCHMARK(BM_FullRaceScene)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The race alone, load excluded: the scene is loaded outside the timed part, then raced
-// from its first frame to the result dialog. The median race's game seconds per wall second.
+// from its first frame to the result dialog.
 static void BM_RaceWithoutLoad(benchmark::State& state) {
-    auto game = headlessGame("race-only", true);
-    wl::GameApp& app = *game;
-    wl::PreferenceStore& store = app.store();
-    store.setInt("Tutorial", 1);
-    store.setInt("seasonSelected", 1);
-    store.setInt("RewardIfWin", 1000);
-    store.setInt("AIBoatSpeed", 195);
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        wl::Engine& engine = app.engine();
-        state.PauseTiming();
-        engine.setTimeScale(1);
-        engine.scenes().loadNow("GamePlay");
-        state.ResumeTiming();
-        const double before = engine.time().time;
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < 60 * 120 && !resultDialogShown(engine); ++frame)
-            app.frame(1.0 / 60);
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-        if (!resultDialogShown(engine)) state.SkipWithError("the race did not reach its result");
-        ratios.push_back((engine.time().time - before) / wall.count());
-    }
-    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2),
-                     ratios.end());
-    state.counters["simulated_per_wall"] = ratios[ratios.size() / 2];
+    benchRaces(state, "race-only", LoadTimed::No);
 }
 BENCHMARK(BM_RaceWithoutLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
