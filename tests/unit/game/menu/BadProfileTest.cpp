@@ -47,13 +47,7 @@ struct BadProfile {
 };
 
 void initialised(PreferenceStore& store) {
-    store.setInt(keys::Onetime, 1);
-    store.setInt(keys::Tutorial, 1);
-    store.setInt(keys::PrivacyPolicyCheck, 1);
-    store.setInt(keys::IsLanguageSelected, 1);
-    store.setInt(keys::CurrentSeasonNo, 2);
-    store.setInt(keys::Fuel, 10);
-    store.setInt(keys::Coins, 10000);
+    test::returningPlayer(store, 2);
     store.setInt(keys::QualitySetting, 2);
     store.setInt("OverAllSV0", 31);
     store.setInt("OverAllSV7", 44);

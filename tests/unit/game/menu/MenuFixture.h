@@ -24,6 +24,7 @@
 #include "game/flow/TutorialHandler.h"
 #include "game/menu/Menu_Manager.h"
 #include "game/menu/SetLanguage.h"
+#include "game/profile/ProfileKeys.h"
 #include "game/selection/DailyRewardHooks.h"
 #include "game/selection/RaceSelection.h"
 #include "platform/calendar/StoredDailyRewardCalendar.h"
@@ -35,6 +36,20 @@
 #include "unit/game/race/RecordingServices.h"
 
 namespace wl::test {
+
+// A profile that has been through the first run and the tutorial, in SEASON, with the first
+// run's fuel, cash and quality.
+inline void returningPlayer(PreferenceStore& store, int season = 1) {
+    namespace keys = profile::keys;
+    store.setInt(keys::Onetime, 1);
+    store.setInt(keys::Tutorial, 1);
+    store.setInt(keys::PrivacyPolicyCheck, 1);
+    store.setInt(keys::IsLanguageSelected, 1);
+    store.setInt(keys::CurrentSeasonNo, season);
+    store.setInt(keys::Fuel, 10);
+    store.setInt(keys::Coins, 10000);
+    store.setInt(keys::QualitySetting, 1);
+}
 
 // A small hand-built main menu on the in-memory store, with every device service the menu
 // asks for (recording ads, analytics and game services; a network switch; toasts; the real

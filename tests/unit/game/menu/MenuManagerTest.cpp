@@ -12,17 +12,7 @@ namespace keys = profile::keys;
 
 struct MenuManagerTest : ::testing::Test, test::MenuFixture {};
 
-// A profile that has been through the first run and the tutorial.
-void returningPlayer(PreferenceStore& store) {
-    store.setInt(keys::Onetime, 1);
-    store.setInt(keys::Tutorial, 1);
-    store.setInt(keys::PrivacyPolicyCheck, 1);
-    store.setInt(keys::IsLanguageSelected, 1);
-    store.setInt(keys::CurrentSeasonNo, 1);
-    store.setInt(keys::Fuel, 10);
-    store.setInt(keys::Coins, 10000);
-    store.setInt(keys::QualitySetting, 1);
-}
+using test::returningPlayer;
 
 TEST_F(MenuManagerTest, AFreshProfileGetsItsFirstRunValuesDialogsAndMediumQuality) {
     store.setInt(keys::Coins, 730);  // won in the tutorial race

@@ -15,15 +15,7 @@ namespace keys = profile::keys;
 using Difficulty = RaceOffer::Difficulty;
 
 struct RaceSelectionTest : ::testing::Test, test::MenuFixture {
-    RaceSelectionTest() {
-        store.setInt(keys::Onetime, 1);
-        store.setInt(keys::Tutorial, 1);
-        store.setInt(keys::PrivacyPolicyCheck, 1);
-        store.setInt(keys::IsLanguageSelected, 1);
-        store.setInt(keys::CurrentSeasonNo, 1);
-        store.setInt(keys::Fuel, 10);
-        store.setInt(keys::Coins, 10000);
-    }
+    RaceSelectionTest() { test::returningPlayer(store); }
     bool raceButtonShown() const { return selection->RacestartBtn->activeSelf(); }
     int speed() const { return storeInt(keys::AIBoatSpeed); }
 };
