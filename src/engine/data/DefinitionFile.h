@@ -8,9 +8,9 @@
 
 namespace wl {
 
-// A data file the game reads whole and must have right to go on (a prize list, a string table,
-// the first-run values): read within a size limit, parsed within DefinitionParser's limits, then
-// read by the caller through a DefinitionReader over the whole file.
+// A small data file read whole and refused whole when anything in it is wrong (a prize list, a
+// string table, the first-run values): read within a size limit, parsed within DefinitionParser's
+// limits, then read by the caller through a DefinitionReader over the whole file.
 //
 //   DefinitionFile::read(file, 64 * 1024, [&](DefinitionReader& top) {
 //       if (!top.expectObject()) return;

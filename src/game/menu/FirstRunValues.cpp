@@ -14,7 +14,8 @@ constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 constexpr DefinitionReader::IntRange kStatRange{0, 10'000};
 constexpr DefinitionReader::IntRange kAmountRange{0, 100'000'000};
 
-int required(DefinitionReader& object, std::string_view key, DefinitionReader::IntRange range) {
+int requiredInteger(DefinitionReader& object, std::string_view key,
+                    DefinitionReader::IntRange range) {
     return object.integer(key, Need::Required, range).value_or(0);
 }
 
@@ -24,9 +25,11 @@ void readBoatStats(DefinitionReader& entry, size_t boat, BoatStats& stats) {
     const auto number = entry.integer("boat", Need::Required, {0, profile::BoatCount - 1});
     if (number && *number != static_cast<int>(boat))
         entry.fail("boat", "expected boat " + std::to_string(boat) + " here");
-    stats = {required(entry, "power", kStatRange), required(entry, "weight", kStatRange),
-             required(entry, "overall", kStatRange), required(entry, "traction", kStatRange),
-             required(entry, "gearbox", kStatRange)};
+    stats = {requiredInteger(entry, "power", kStatRange),
+             requiredInteger(entry, "weight", kStatRange),
+             requiredInteger(entry, "overall", kStatRange),
+             requiredInteger(entry, "traction", kStatRange),
+             requiredInteger(entry, "gearbox", kStatRange)};
 }
 
 void readStockStats(const std::filesystem::path& file, FirstRunValues& values) {
@@ -53,12 +56,12 @@ void readOpening(const std::filesystem::path& file, FirstRunValues& values) {
         top.onlyKeys({"coins", "fuel", "currentSeason", "unlockLevel", "qualitySetting",
                       "ownedUpgradeCount"},
                      "the first-run values");
-        values.coins = required(top, "coins", kAmountRange);
-        values.fuel = required(top, "fuel", kAmountRange);
-        values.currentSeason = required(top, "currentSeason", {1, profile::SeasonCount});
-        values.unlockLevel = required(top, "unlockLevel", {1, 100});
-        values.qualitySetting = required(top, "qualitySetting", {0, 2});
-        values.ownedUpgradeCount = required(top, "ownedUpgradeCount", {1, 4});
+        values.coins = requiredInteger(top, "coins", kAmountRange);
+        values.fuel = requiredInteger(top, "fuel", kAmountRange);
+        values.currentSeason = requiredInteger(top, "currentSeason", {1, profile::SeasonCount});
+        values.unlockLevel = requiredInteger(top, "unlockLevel", {1, 100});
+        values.qualitySetting = requiredInteger(top, "qualitySetting", {0, 2});
+        values.ownedUpgradeCount = requiredInteger(top, "ownedUpgradeCount", {1, 4});
     });
 }
 
