@@ -47,6 +47,11 @@ void HttpTransfer::applyOptions(const HttpRequestOptions& options) {
     setOption(CURLOPT_ERRORBUFFER, curlMessage_.data());
     // The game's main thread runs the transfers; libcurl must never raise signals on it.
     setOption(CURLOPT_NOSIGNAL, 1L);
+    // A transfer dropped while its host name is still being looked up (a scene switch, the
+    // game quitting) would otherwise wait for the lookup thread, freezing the frame for as long
+    // as the resolver takes (seconds when a DNS answer is lost); the lookup is left to finish
+    // on its own instead.
+    setOption(CURLOPT_QUICK_EXIT, 1L);
     setOption(CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
     setOption(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
     setOption(CURLOPT_FOLLOWLOCATION, 1L);
