@@ -1,7 +1,7 @@
 // Drawing cost under a real GL context (run under xvfb-run; Mesa's llvmpipe when there is no
 // GPU): a frame of the game's splash scene (the title over a water backdrop; the fixture
-// showcase splash when the game has none) and of the loading screen, against an empty frame
-// (clear and swap only) in the same run; and the time from starting the game process to its
+// showcase splash when the game has none), of the loading screen, of the race and of the main
+// menu, against an empty frame (clear and swap only) in the same run; and the time from starting the game process to its
 // first drawn frame, as the game itself reports it.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -232,6 +232,44 @@ static void BM_RaceOverEmpty(benchmark::State& state) {
         state, rig, [&] { runToTheLaunch(rig); }, [&] { drawRaceFrame(rig); });
 }
 BENCHMARK(BM_RaceOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A frame of the main menu's main screen (the top bar, the buttons, the cross-promotion panel,
+// the boat on the water) for a returning player, at the game's default quality.
+namespace {
+
+Rig openMenuRig(benchmark::State& state) {
+    Rig rig = openRig(state, 2, {}, "Splash");
+    if (!rig.window) return rig;
+    for (const char* key : {"Onetime", "Tutorial", "Privacypolicycheck", "isLanguageSelected"})
+        rig.app->store().setInt(key, 1);
+    // The menu applies the stored quality: the splash's and the race's level.
+    rig.app->store().setInt("qualitysetting", 2);
+    rig.app->engine().scenes().loadNow("MainMenu");
+    return rig;
+}
+
+}  // namespace
+
+static void BM_MenuFrame(benchmark::State& state) {
+    Rig rig = openMenuRig(state);
+    if (rig.window) drawFrames(state, rig, "MainMenu");
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The menu frame against the empty frame, interleaved (see compareWithEmpty).
+static void BM_MenuOverEmpty(benchmark::State& state) {
+    Rig rig = openMenuRig(state);
+    if (!rig.window) return;
+    wl::Engine& engine = rig.app->engine();
+    compareWithEmpty(
+        state, rig, [&] { engine.scenes().loadNow("MainMenu"); },
+        [&] {
+            rig.window->pollEvents(engine);
+            rig.app->frame(1.0 / 60);
+            rig.window->draw(engine);
+        });
+}
+BENCHMARK(BM_MenuOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/RaceMode.h"
 #include "platform/i18n/Localisation.h"
+#include "platform/i18n/LocalizedText.h"
 
 namespace wl {
 
@@ -174,8 +175,20 @@ void RaceSelection::setAIBoatSpeed(int speed) {
 void RaceSelection::offer(int reward, Difficulty difficulty) {
     setText(Reward, std::to_string(reward));
     engine().store().setInt(keys::RewardIfWin, reward);
-    setText(DifficultyTxt, localisedText(engine(), RaceOffer::difficultyKey(difficulty)));
+    showDifficulty(difficulty);
     setText(MilesTxt, std::string(RaceOffer::distanceLabel(difficulty)));
+}
+
+void RaceSelection::showDifficulty(Difficulty difficulty) {
+    const std::string_view key = RaceOffer::difficultyKey(difficulty);
+    // With a LocalizedText beside it the label follows a later change of language too.
+    auto* localized =
+        DifficultyTxt ? DifficultyTxt->gameObject().getComponent<LocalizedText>() : nullptr;
+    if (localized) {
+        localized->key = std::string(key);
+        localized->refresh();
+    }
+    setText(DifficultyTxt, localisedText(engine(), key));
 }
 
 void RaceSelection::seasonbtn(int s) {
@@ -266,7 +279,7 @@ void RaceSelection::DailyRewardBtn() {
     setText(Reward, std::to_string(RaceOffer::DailyRaceReward));
     engine().store().setInt(keys::RewardIfWin, RaceOffer::DailyRaceReward);
     setText(MilesTxt, "1/4");
-    setText(DifficultyTxt, localisedText(engine(), RaceOffer::difficultyKey(Difficulty::Easy)));
+    showDifficulty(Difficulty::Easy);
     enlargePressed(kPressedModeScale);
 }
 

@@ -82,6 +82,7 @@ private:
     int championshipLevel(int season) const;
     int rankingLevel(int season) const;
     void offer(int reward, RaceOffer::Difficulty difficulty);
+    void showDifficulty(RaceOffer::Difficulty difficulty);
     // Whether the selected season is above the current one.
     bool seasonLocked() const;
     void setRaceButton(bool shown);

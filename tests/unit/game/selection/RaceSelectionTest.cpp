@@ -6,6 +6,7 @@
 #include "engine/scene/AsyncSceneLoad.h"
 #include "game/flow/LoadingManager.h"
 #include "game/profile/ProfileKeys.h"
+#include "platform/i18n/LocalizedText.h"
 #include "unit/game/menu/MenuFixture.h"
 
 namespace wl {
@@ -195,6 +196,18 @@ TEST_F(RaceSelectionTest, DifficultyTextsFollowTheLanguage) {
     selection->QuickModeBtnForTutorial(1);
     selection->QuickModeHardBtn();
     EXPECT_EQ(selection->DifficultyTxt->text, "schwer");
+}
+
+TEST_F(RaceSelectionTest, ADifficultyShownFollowsALaterLanguageChangeWithALocalizedTextBesideIt) {
+    build();
+    selection->DifficultyTxt->gameObject().addComponent<LocalizedText>();
+    selection->QuickModeBtnForTutorial(1);
+    selection->QuickModeMediumBtn();
+    step();
+    EXPECT_EQ(selection->DifficultyTxt->text, "medium");
+    language->ChangeLanguage(1);
+    step();
+    EXPECT_EQ(selection->DifficultyTxt->text, "mittel");
 }
 
 TEST_F(RaceSelectionTest, TheRaceButtonTakesOneFuelHandsOverAndLoadsTheRace) {
