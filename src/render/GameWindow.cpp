@@ -220,6 +220,10 @@ void GameWindow::draw(Engine& engine) {
 
 bool GameWindow::drawAndCapture(Engine& engine, const std::filesystem::path& screenshot,
                                 std::string& error) {
+    // The first frame reaches the screen (and is reported) before any screenshot work: the
+    // start-up a player waits for does not include reading the frame back. The capture draws
+    // the same state again.
+    if (firstFrame_) draw(engine);
     const Application* application = engine.service<Application>();
     impl_->renderer->draw(engine, drawableSize(), application ? application->qualityLevel() : 2);
     const Renderer::Pixels pixels = Renderer::readBack(drawableSize());

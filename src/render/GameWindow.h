@@ -31,7 +31,8 @@ public:
     // Handles pending window and input events; false once the window was closed.
     bool pollEvents(Engine& engine);
     // Draws a frame and shows it; with SCREENSHOT, also writes it to that PNG (false and
-    // ERROR set when that fails). The frame is read back before it is shown and encoded after.
+    // ERROR set when that fails). The frame is read back before it is shown and encoded after;
+    // a first frame is shown once before that, so its report leaves the capture out.
     void draw(Engine& engine);
     bool drawAndCapture(Engine& engine, const std::filesystem::path& screenshot,
                         std::string& error);
