@@ -22,6 +22,9 @@ public:
         bool vsync = true;
         // Multisampling on a software renderer too, where it costs several times the frame.
         bool softwareMultisample = false;
+        // Rasteriser threads of Mesa's software renderer (llvmpipe); 0 leaves it one a core.
+        // LP_NUM_THREADS set in the environment wins.
+        int softwareThreads = 0;
     };
 
     // Null, with ERROR set, when no window can be opened (no display, no OpenGL 3.3).
