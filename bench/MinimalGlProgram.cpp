@@ -1,6 +1,7 @@
 // The yardstick for the windowed game's own costs: the least an SDL2 + OpenGL 3.3 program does
 // to put frames on the screen (open a window, clear it, swap), with the game's window settings.
-// Start-up and frame-pacing measurements run it beside the game.
+// tools/measure-pacing runs it beside the game for as long; tools/measure-startup runs it with
+// --frames 1 for the start-up reference.
 //
 // usage: wl_minimal_gl [--frames N] [--seconds S] [--fps F] [--size WxH]
 //   --frames N    stop after N frames (default: no limit)

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -72,13 +74,30 @@ void GameApp::addKeyCommand() {
 
 GameApp::~GameApp() {
     engine_.reset();
-    if (store_) {
-        try {
-            store_->save();
-        } catch (const std::exception& e) {
-            log_.error(std::string("profile store: could not save on exit: ") + e.what());
-        }
+    saveStore();
+}
+
+void GameApp::saveStore() {
+    if (!store_) return;
+    try {
+        store_->save();
+    } catch (const std::exception& e) {
+        log_.error(std::string("profile store: could not save on exit: ") + e.what());
     }
+}
+
+void GameApp::exitWithoutTeardown(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)status;
+#else
+    saveStore();
+    // Closes the database; the engine, which refers to the store, never runs again.
+    store_.reset();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
 }
 
 void GameApp::openDataDir() {

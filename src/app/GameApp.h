@@ -50,12 +50,18 @@ public:
     // Plays without a window in real time until the game quits or the process is interrupted;
     // with --autoplay, plays one race as fast as it can and prints the result.
     int runHeadless();
+    // Saves and closes the profile store and ends the process with STATUS, leaving the scene
+    // to the OS instead of tearing it down object by object: nothing in that teardown writes
+    // anything. For runs that end on their result (the headless autoplay). Builds with
+    // AddressSanitizer return normally instead, so that their leak check sees the teardown.
+    void exitWithoutTeardown(int status);
 
 private:
     void openDataDir();
     void openStore();
     void loadSettings();
     void addKeyCommand();
+    void saveStore();
 
     Options options_;
     Log log_;

@@ -28,6 +28,10 @@ constexpr double kLongestFrame = 0.25;
 // The release file's value: above any display's refresh, so the display's own rate paces.
 constexpr long long kDefaultMaxFps = 240;
 constexpr long long kHighestMaxFps = 1000;
+// A software renderer's rasteriser threads (the release file's value): enough to draw a paced
+// 1280x720 race frame in a quarter of its slot.
+constexpr long long kDefaultSoftwareThreads = 4;
+constexpr long long kMostSoftwareThreads = 256;
 
 // Follows Application::screenMaySleep with SDL's screen saver switch (SDL keeps the screen
 // awake while a window is open unless told otherwise).
@@ -82,6 +86,14 @@ int runWindowed(GameApp& app) {
     config.height = options.height;
     config.fontFile = app.settings().getString("render.font", kDefaultFont);
     config.softwareMultisample = app.settings().getBool("render.software_msaa", false);
+    const long long softwareThreads =
+        app.settings().getInt("render.software_threads", kDefaultSoftwareThreads);
+    if (softwareThreads < 0 || softwareThreads > kMostSoftwareThreads) {
+        std::cerr << "wakeline: render.software_threads must be 0 (one a core) to "
+                  << kMostSoftwareThreads << ", got " << softwareThreads << "\n";
+        return 2;
+    }
+    config.softwareThreads = int(softwareThreads);
     std::string error;
     auto window = GameWindow::open(config, app.log(), error);
     if (!window) {

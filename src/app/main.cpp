@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
         GameApp app(options);
         if (options.headless) {
             if (options.script) return app.runScript([&](double dt) { app.frame(dt); });
-            return app.runHeadless();
+            const int status = app.runHeadless();
+            if (options.autoplay) app.exitWithoutTeardown(status);
+            return status;
         }
         return runWindowed(app);
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -94,7 +95,20 @@ struct GameWindow::Impl {
 
 GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 
+namespace {
+
+// llvmpipe reads its thread count when the driver is loaded, with the window. One thread a core
+// suits a frame drawn as fast as possible; at a paced 60 frames a second a few threads draw a
+// frame in a fraction of its slot, and waking a dozen more for every frame costs more CPU
+// than they save. Other drivers ignore the variable.
+void limitSoftwareThreads(int threads) {
+    if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+}  // namespace
+
 std::unique_ptr<GameWindow> GameWindow::open(const Config& config, Log& log, std::string& error) {
+    limitSoftwareThreads(config.softwareThreads);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
@@ -220,6 +234,10 @@ void GameWindow::draw(Engine& engine) {
 
 bool GameWindow::drawAndCapture(Engine& engine, const std::filesystem::path& screenshot,
                                 std::string& error) {
+    // The first frame reaches the screen (and is reported) before any screenshot work: the
+    // start-up a player waits for does not include reading the frame back. The capture draws
+    // the same state again.
+    if (firstFrame_) draw(engine);
     const Application* application = engine.service<Application>();
     impl_->renderer->draw(engine, drawableSize(), application ? application->qualityLevel() : 2);
     const Renderer::Pixels pixels = Renderer::readBack(drawableSize());

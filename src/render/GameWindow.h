@@ -22,6 +22,9 @@ public:
         bool vsync = true;
         // Multisampling on a software renderer too, where it costs several times the frame.
         bool softwareMultisample = false;
+        // Rasteriser threads of Mesa's software renderer (llvmpipe); 0 leaves it one a core.
+        // LP_NUM_THREADS set in the environment wins.
+        int softwareThreads = 0;
     };
 
     // Null, with ERROR set, when no window can be opened (no display, no OpenGL 3.3).
@@ -31,7 +34,8 @@ public:
     // Handles pending window and input events; false once the window was closed.
     bool pollEvents(Engine& engine);
     // Draws a frame and shows it; with SCREENSHOT, also writes it to that PNG (false and
-    // ERROR set when that fails). The frame is read back before it is shown and encoded after.
+    // ERROR set when that fails). The frame is read back before it is shown and encoded after;
+    // a first frame is shown once before that, so its report leaves the capture out.
     void draw(Engine& engine);
     bool drawAndCapture(Engine& engine, const std::filesystem::path& screenshot,
                         std::string& error);

@@ -52,11 +52,7 @@ std::string refusalReason(const std::string& url) {
 
 }  // namespace
 
-HttpClient::HttpClient() : multi_(nullptr) {
-    initialiseCurlOnce();
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) throw std::bad_alloc();
-}
+HttpClient::HttpClient() : multi_(nullptr) {}
 
 HttpClient::~HttpClient() {
     for (auto& [handle, transfer] : transfers_) {
@@ -64,11 +60,26 @@ HttpClient::~HttpClient() {
         transfer->request()->cancel();
     }
     transfers_.clear();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_multi_cleanup(multi_);
+}
+
+// libcurl is set up by the first request, not with the client: a run that never fetches
+// anything (a console script, most of a headless race) does not pay for it.
+void HttpClient::prepareCurl() {
+    if (multi_) return;
+    initialiseCurlOnce();
+    multi_ = curl_multi_init();
+    if (multi_ == nullptr) throw std::bad_alloc();
 }
 
 std::shared_ptr<HttpRequest> HttpClient::get(std::string url, HttpRequestOptions options) {
     auto request = std::make_shared<HttpRequest>(std::move(url));
+    try {
+        prepareCurl();
+    } catch (const std::runtime_error& setupFailure) {
+        request->fail(0, setupFailure.what());
+        return request;
+    }
     std::string refusal = refusalReason(request->url());
     if (refusal.empty()) {
         start(request, options);

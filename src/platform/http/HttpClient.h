@@ -36,13 +36,14 @@ public:
     std::size_t pendingCount() const;
 
 private:
+    void prepareCurl();
     void start(const std::shared_ptr<HttpRequest>& request, const HttpRequestOptions& options);
     void dropCancelledTransfers();
     void completeFinishedTransfers();
     void failAllTransfers(const std::string& error);
     void removeTransfer(CURL* handle);
 
-    CURLM* multi_;
+    CURLM* multi_;  // made by the first request
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> transfers_;
 };
 
