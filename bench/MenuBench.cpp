@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "app/GameApp.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -16,15 +17,7 @@ namespace {
 // A quiet headless game of a returning player (first run done, tutorial finished, privacy
 // accepted, a language chosen) on a fresh data dir named NAME.
 std::unique_ptr<wl::GameApp> returningPlayer(const std::string& name) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("wakeline-bench-" + name);
-    std::filesystem::remove_all(dataDir);
-    wl::Options options;
-    options.headless = true;
-    options.dataDir = dataDir;
-    options.assetDir = WL_DEFAULT_ASSET_DIR;
-    options.seed = 5;
-    auto app = std::make_unique<wl::GameApp>(options);
-    app->log().setEchoToStderr(false);
+    auto app = wl::bench::headlessGame(name);
     wl::PreferenceStore& store = app->store();
     for (const char* key : {"Onetime", "Tutorial", "Privacypolicycheck", "isLanguageSelected"})
         store.setInt(key, 1);

@@ -35,6 +35,7 @@ BENCHMARK(BM_SeededRace)->Unit(benchmark::kMillisecond);
 #include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "app/GameApp.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
@@ -45,21 +46,6 @@ BENCHMARK(BM_SeededRace)->Unit(benchmark::kMillisecond);
 static bool resultDialogShown(wl::Engine& engine) {
     const wl::GameObject* dialog = engine.find("Canvas/HUD/LevelCompleteDialog");
     return dialog && dialog->activeInHierarchy();
-}
-
-// A quiet headless game on a fresh data dir named NAME.
-static std::unique_ptr<wl::GameApp> headlessGame(const std::string& name, bool autoplay) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("wakeline-bench-" + name);
-    std::filesystem::remove_all(dataDir);
-    wl::Options options;
-    options.headless = true;
-    options.autoplay = autoplay;
-    options.dataDir = dataDir;
-    options.assetDir = WL_DEFAULT_ASSET_DIR;
-    options.seed = 5;
-    auto app = std::make_unique<wl::GameApp>(options);
-    app->log().setEchoToStderr(false);
-    return app;
 }
 
 enum class LoadTimed { Yes, No };
@@ -91,7 +77,7 @@ static double raceOnce(benchmark::State& state, wl::GameApp& app, LoadTimed load
 // (data dir NAME). Each race is timed on its own and the median race reported as
 // "simulated_per_wall": on a shared machine the odd race stalled by others moves a mean.
 static void benchRaces(benchmark::State& state, const std::string& name, LoadTimed load) {
-    auto game = headlessGame(name, true);
+    auto game = wl::bench::headlessGame(name, true);
     wl::PreferenceStore& store = game->store();
     store.setInt("Tutorial", 1);
     store.setInt("seasonSelected", 1);
@@ -119,7 +105,7 @@ BENCHMARK(BM_RaceWithoutLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // Loading the race scene alone: the part of a restart before the first frame.
 static void BM_LoadRaceScene(benchmark::State& state) {
-    auto app = headlessGame("load", false);
+    auto app = wl::bench::headlessGame("load", false);
     for (auto _ : state) app->engine().scenes().loadNow("GamePlay");
 }
 BENCHMARK(BM_LoadRaceScene)->Unit(benchmark::kMillisecond);
@@ -128,7 +114,7 @@ BENCHMARK(BM_LoadRaceScene)->Unit(benchmark::kMillisecond);
 // them every load queues its components again, and dropping the scene scans that ever longer
 // queue, so the figure above grows with its number of iterations.
 static void BM_LoadRaceSceneSteady(benchmark::State& state) {
-    auto app = headlessGame("load-steady", false);
+    auto app = wl::bench::headlessGame("load-steady", false);
     for (auto _ : state) {
         app->engine().scenes().loadNow("GamePlay");
         state.PauseTiming();
