@@ -2,7 +2,6 @@
 // back button switch to. The race scene's load in the same run is the reference.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 

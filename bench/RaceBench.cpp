@@ -30,7 +30,6 @@ BENCHMARK(BM_SeededRace)->Unit(benchmark::kMillisecond);
 // "simulated_per_wall" is game seconds per second of wall time.
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
