@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace wl {
 
 // The player actions game code reports to analytics. Each is fire-and-forget: nothing is read
@@ -22,6 +24,12 @@ public:
     virtual void openShop() = 0;
     // MissionOrLevelStartedEventLog: the race selection opened on SEASON.
     virtual void missionOrLevelStarted(int season) = 0;
+    // OpenGarageEventLog: the menu opened the garage of a season's owned boats.
+    virtual void openGarage() = 0;
+    // ItemPurchaseEventLog: a purchase screen sold ITEM for PRICE.
+    virtual void itemPurchased(std::string_view item, int price) = 0;
+    // NextFromMissionResultEventLog: the result screen's next-race button.
+    virtual void nextFromMissionResult() = 0;
 };
 
 }  // namespace wl

@@ -14,6 +14,9 @@ public:
     void backToMenuFromMissionResult() override {}
     void openShop() override {}
     void missionOrLevelStarted(int) override {}
+    void openGarage() override {}
+    void itemPurchased(std::string_view, int) override {}
+    void nextFromMissionResult() override {}
 };
 
 }  // namespace wl

@@ -34,6 +34,11 @@ struct RecordingServices : AdPlacements, AnalyticsEvents, GameServices {
     void missionOrLevelStarted(int season) override {
         calls.push_back("event missionOrLevelStarted " + std::to_string(season));
     }
+    void openGarage() override { calls.push_back("event openGarage"); }
+    void itemPurchased(std::string_view item, int price) override {
+        calls.push_back("event itemPurchased " + std::string(item) + " " + std::to_string(price));
+    }
+    void nextFromMissionResult() override { calls.push_back("event nextFromMissionResult"); }
 
     void postScore(std::string_view leaderboard, int score) override {
         calls.push_back("score " + std::string(leaderboard) + " " + std::to_string(score));
