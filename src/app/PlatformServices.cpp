@@ -4,20 +4,24 @@
 
 #include <memory>
 
+#include "app/console/AdsConsole.h"
 #include "app/console/Console.h"
 #include "app/console/DeviceConsole.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
-#include "game/ads/NoAdPlacements.h"
-#include "game/ads/NoAnalyticsEvents.h"
+#include "game/ads/AdsLoaderLink.h"
 #include "game/services/NoGameServices.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/AppLovinBridge.h"
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/calendar/StoredDailyRewardCalendar.h"
 #include "platform/clock/AdjustableClock.h"
+#include "platform/device/DevicePlatform.h"
 #include "platform/http/HttpClient.h"
 #include "platform/i18n/StringTables.h"
 #include "platform/network/NetworkReachability.h"
+#include "platform/remote/RemoteSettings.h"
 #include "platform/toast/ToastQueue.h"
 #include "platform/url/UrlOpener.h"
 #include "render/SdlAudioDevice.h"
@@ -66,14 +70,67 @@ void installUrlOpener(GameApp& app) {
 }
 
 // The game's own services whose real implementations are still to come: until then each does
-// nothing (no ad network, no analytics service, no game-services client). They keep no state.
+// nothing (no game-services client). They keep no state.
 void installGameServices(GameApp& app) {
-    static NoAdPlacements ads;
-    static NoAnalyticsEvents events;
     static NoGameServices services;
-    app.engine().provide<AdPlacements>(&ads);
-    app.engine().provide<AnalyticsEvents>(&events);
     app.engine().provide<GameServices>(&services);
+}
+
+// ---- advertising ----------------------------------------------------------------------------
+
+// The phone's ad side: the four networks (simulated; scripts fill them by hand), AppLovin's
+// bridge, the remote settings and the platform the game plays; and the link through which game
+// code reaches the ad controller (AdsLoader) of the scene.
+struct AdServices {
+    AdServices(GameApp& app, bool scripted)
+        : networks(app.settings(), scripted),
+          applovin(app.engine(), *networks.network("applovin")),
+          remote(app.log()),
+          link(app.engine()) {}
+
+    AdNetworks networks;
+    AppLovinBridge applovin;
+    RemoteSettings remote;
+    DevicePlatform platform;
+    AdsLoaderLink link;
+};
+
+DevicePlatform::Kind platformSetting(GameApp& app) {
+    const std::string name = app.settings().getString("platform", "android");
+    if (auto kind = DevicePlatform::named(name)) return *kind;
+    app.log().error("platform: '" + name + "' is none of android, ios, desktop; playing android");
+    return DevicePlatform::Kind::Android;
+}
+
+void installAds(GameApp& app) {
+    Settings& settings = app.settings();
+    for (const char* id : {"ads.applovin.sdk_key", "ads.admob.app_id", "ads.admob.banner_id",
+                           "ads.admob.interstitial_id", "ads.admob.rewarded_id",
+                           "ads.vendor.game_id", "ads.ironsource.app_key"})
+        settings.markSecret(id);
+    auto ads = std::make_shared<AdServices>(app, app.options().script.has_value());
+    ads->platform.setKind(platformSetting(app));
+    const std::string remoteUrl = settings.getString("remote.settings_url");
+    if (remoteUrl.empty() || app.options().script) {
+        ads->remote.loadFile(app.options().dataDir / RemoteSettings::kFileName);
+    } else if (auto* http = app.engine().service<HttpClient>()) {
+        ads->remote.fetch(*http, remoteUrl);
+    }
+    Engine& engine = app.engine();
+    engine.provide<AdNetworks>(&ads->networks);
+    engine.provide<AppLovinBridge>(&ads->applovin);
+    engine.provide<RemoteSettings>(&ads->remote);
+    engine.provide<DevicePlatform>(&ads->platform);
+    engine.provide<AdPlacements>(&ads->link);
+    engine.provide<AnalyticsEvents>(&ads->link);
+    // Ads load and play in real time, whatever the game's speed (a paused race is at 0).
+    app.addFrameHook([ads](double realSeconds) {
+        ads->remote.poll();
+        ads->networks.advance(realSeconds);
+    });
+    app.addConsoleExtension([ads](Console& console) {
+        addAdsConsole(console, {ads->networks, ads->remote, ads->platform});
+    });
 }
 
 // The phone's own services: its clock, network state, toasts, the texts in the player's
@@ -140,6 +197,7 @@ void installPlatformServices(GameApp& app) {
     installUrlOpener(app);
     installGameServices(app);
     installDeviceServices(app);
+    installAds(app);
 }
 
 }  // namespace wl

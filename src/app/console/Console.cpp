@@ -374,6 +374,12 @@ Value Console::evaluate(const std::vector<Token>& t, size_t& at) const {
     if (kind == "log") return engine_.log().recordText();
     if (kind == "time") return static_cast<float>(engine_.time().time);
     if (kind == "realtime") return static_cast<float>(engine_.time().realTime);
+    // A service's value may take a second word ("ads asked").
+    if (at < t.size())
+        if (auto it = values_.find(kind + " " + t[at].text); it != values_.end()) {
+            ++at;
+            return it->second();
+        }
     if (auto it = values_.find(kind); it != values_.end()) return it->second();
     throw ScriptError("unknown value '" + kind + "'");
 }
