@@ -79,10 +79,12 @@ void AdmobAdsManager::awake() {
     }
     isInstance_ = true;
     engine().registerInstance(this);
+    prepare();
 }
 
-void AdmobAdsManager::start() {
-    if (!isInstance_) return;
+// Done as soon as the adapter exists, so that a banner asked for by another component's start
+// (the race's, on its first frame) finds the banner there.
+void AdmobAdsManager::prepare() {
     SimulatedAdNetwork* admob = attach("admob");
     if (!admob) return;
     const AdIds* ids = AdIds::instance(engine());

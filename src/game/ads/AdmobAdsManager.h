@@ -8,7 +8,7 @@ namespace wl {
 class Engine;
 class Registry;
 
-// `AdmobAdsManager`: the AdMob adapter. At start it initialises AdMob with the app id, creates
+// `AdmobAdsManager`: the AdMob adapter. When created it initialises AdMob with the app id, creates
 // the banner at the bottom (loaded and hidden until a placement shows it) and starts loading a
 // rewarded video and an interstitial; a show request shows a loaded ad and loads the next, or
 // starts a load and answers false. Every SDK event is a log line; the rewarded one pays.
@@ -18,7 +18,6 @@ public:
     static AdmobAdsManager* instance(const Engine& engine);
 
     void awake() override;
-    void start() override;
 
     bool _ShowInterstitial();
     bool _ShowRewardBasedVideo();
@@ -38,6 +37,7 @@ protected:
     void onAdEvent(const AdEvent& event) override;
 
 private:
+    void prepare();
     bool showLoaded(AdKind kind);
     void showBannerAt(BannerSpot spot);
 };
