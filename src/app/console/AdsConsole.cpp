@@ -31,11 +31,16 @@ void fill(AdNetworks& networks, const std::vector<Token>& args) {
 
 void endShownAd(AdStage& stage, const std::string& how) {
     bool ended = false;
-    if (how == "finish") ended = stage.finish();
-    else if (how == "skip") ended = stage.skip();
-    else if (how == "fail") ended = stage.fail();
-    else if (how == "close") ended = stage.close();
-    else throw ScriptError(kAdsUsage);
+    if (how == "finish")
+        ended = stage.finish();
+    else if (how == "skip")
+        ended = stage.skip();
+    else if (how == "fail")
+        ended = stage.fail();
+    else if (how == "close")
+        ended = stage.close();
+    else
+        throw ScriptError(kAdsUsage);
     if (!ended) throw ScriptError("ads " + how + ": no ad is on show");
 }
 

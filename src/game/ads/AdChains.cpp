@@ -21,7 +21,8 @@ AdChain rotate(const Rotation& rows, int32_t counter, int32_t outOfRange) {
 
 AdChain interstitialChain(int adsAmount, int32_t counter) {
     switch (adsAmount) {
-        case 1: return {{R::AdmobInterstitial}, counter};
+        case 1:
+            return {{R::AdmobInterstitial}, counter};
         case 2:
             return rotate({{R::AdmobInterstitial, R::ApplovinInterstitial},
                            {R::ApplovinInterstitial, R::AdmobInterstitial}},
@@ -42,47 +43,44 @@ AdChain interstitialChain(int adsAmount, int32_t counter) {
                            {R::VendorVideo, R::IronSourceInterstitial, R::AdmobInterstitial,
                             R::ApplovinInterstitial}},
                           counter, 0);
-        default: return {{}, counter};
+        default:
+            return {{}, counter};
     }
 }
 
 AdChain filteredRewardedChain(int adsAmount, int32_t counter) {
     switch (adsAmount) {
-        case 1: return {{R::AdmobRewarded}, counter};
+        case 1:
+            return {{R::AdmobRewarded}, counter};
         case 2:
             // A slot this amount does not use moves the rotation to its second slot.
-            return rotate({{R::AdmobRewarded, R::ApplovinRewarded},
-                           {R::ApplovinRewarded, R::AdmobRewarded}},
-                          counter, 1);
+            return rotate(
+                {{R::AdmobRewarded, R::ApplovinRewarded}, {R::ApplovinRewarded, R::AdmobRewarded}},
+                counter, 1);
         case 3:
             return rotate({{R::AdmobRewarded, R::ApplovinRewarded, R::IronSourceRewarded},
                            {R::ApplovinRewarded, R::IronSourceRewarded, R::AdmobRewarded},
                            {R::IronSourceRewarded, R::AdmobRewarded, R::ApplovinRewarded}},
                           counter, 0);
         case 4:
-            return rotate({{R::AdmobRewarded, R::ApplovinRewarded, R::IronSourceRewarded,
-                            R::VendorRewarded},
-                           {R::ApplovinRewarded, R::IronSourceRewarded, R::VendorRewarded,
-                            R::AdmobRewarded},
-                           {R::IronSourceRewarded, R::VendorRewarded, R::AdmobRewarded,
-                            R::ApplovinRewarded},
-                           {R::VendorRewarded, R::ApplovinRewarded, R::AdmobRewarded,
-                            R::IronSourceRewarded}},
-                          counter, 0);
-        default: return {{}, counter};
+            return rotate(
+                {{R::AdmobRewarded, R::ApplovinRewarded, R::IronSourceRewarded, R::VendorRewarded},
+                 {R::ApplovinRewarded, R::IronSourceRewarded, R::VendorRewarded, R::AdmobRewarded},
+                 {R::IronSourceRewarded, R::VendorRewarded, R::AdmobRewarded, R::ApplovinRewarded},
+                 {R::VendorRewarded, R::ApplovinRewarded, R::AdmobRewarded, R::IronSourceRewarded}},
+                counter, 0);
+        default:
+            return {{}, counter};
     }
 }
 
 AdChain rewardedOnlyChain(int32_t counter) {
-    return rotate({{R::AdmobRewarded, R::ApplovinRewarded, R::IronSourceRewarded,
-                    R::VendorRewarded},
-                   {R::ApplovinRewarded, R::IronSourceRewarded, R::AdmobRewarded,
-                    R::VendorRewarded},
-                   {R::IronSourceRewarded, R::AdmobRewarded, R::ApplovinRewarded,
-                    R::VendorRewarded},
-                   {R::VendorRewarded, R::IronSourceRewarded, R::ApplovinRewarded,
-                    R::AdmobRewarded}},
-                  counter, 0);
+    return rotate(
+        {{R::AdmobRewarded, R::ApplovinRewarded, R::IronSourceRewarded, R::VendorRewarded},
+         {R::ApplovinRewarded, R::IronSourceRewarded, R::AdmobRewarded, R::VendorRewarded},
+         {R::IronSourceRewarded, R::AdmobRewarded, R::ApplovinRewarded, R::VendorRewarded},
+         {R::VendorRewarded, R::IronSourceRewarded, R::ApplovinRewarded, R::AdmobRewarded}},
+        counter, 0);
 }
 
 }  // namespace wl

@@ -27,26 +27,35 @@ std::string eventLine(const AdEvent& event) {
             return "";
         case AdKind::Interstitial:
             switch (event.type) {
-                case Type::Loaded: return "HandleInterstitialLoaded event received";
+                case Type::Loaded:
+                    return "HandleInterstitialLoaded event received";
                 case Type::LoadFailed:
                     return "HandleInterstitialFailedToLoad event received with message: " + detail;
-                case Type::Opened: return "HandleInterstitialOpened event received";
-                case Type::Closed: return "HandleInterstitialClosed event received";
+                case Type::Opened:
+                    return "HandleInterstitialOpened event received";
+                case Type::Closed:
+                    return "HandleInterstitialClosed event received";
                 case Type::ShowFailed:
                     return "HandleInterstitialClosed event received";  // the SDK just closes it
-                default: return "";
+                default:
+                    return "";
             }
         case AdKind::Rewarded:
             switch (event.type) {
-                case Type::Loaded: return "HandleRewardBasedVideoLoaded event received";
+                case Type::Loaded:
+                    return "HandleRewardBasedVideoLoaded event received";
                 case Type::LoadFailed:
                     return "HandleRewardBasedVideoFailedToLoad event received with message: " +
                            detail;
-                case Type::Opened: return "HandleRewardBasedVideoOpened event received";
-                case Type::Started: return "HandleRewardBasedVideoStarted event received";
+                case Type::Opened:
+                    return "HandleRewardBasedVideoOpened event received";
+                case Type::Started:
+                    return "HandleRewardBasedVideoStarted event received";
                 case Type::Closed:
-                case Type::ShowFailed: return "HandleRewardBasedVideoClosed event received";
-                default: return "";
+                case Type::ShowFailed:
+                    return "HandleRewardBasedVideoClosed event received";
+                default:
+                    return "";
             }
     }
     return "";

@@ -78,8 +78,7 @@ void AdsLoader::describe(Registry& registry) {
         .op("MissionOrLevelStartedEventLog", &AdsLoader::MissionOrLevelStartedEventLog)
         .op("PauseEventLog", &AdsLoader::PauseEventLog)
         .op("BackToMenuFromPauseEventLog", &AdsLoader::BackToMenuFromPauseEventLog)
-        .op("BackToMenuFromMissionResultEventLog",
-            &AdsLoader::BackToMenuFromMissionResultEventLog)
+        .op("BackToMenuFromMissionResultEventLog", &AdsLoader::BackToMenuFromMissionResultEventLog)
         .op("NextFromMissionResultEventLog", &AdsLoader::NextFromMissionResultEventLog)
         .op("ShowLeaderboardUI", &AdsLoader::ShowLeaderboardUI)
         .op("ShowAchievementsUI", &AdsLoader::ShowAchievementsUI)
@@ -208,21 +207,35 @@ void AdsLoader::placement(std::string_view name, void (AdsLoader::*request)()) {
 
 void AdsLoader::show(AdPlacement placement) {
     switch (placement) {
-        case AdPlacement::MainMenu: MainMenu_Ads(); break;
-        case AdPlacement::PauseMenu: PauseMenuAds(); break;
-        case AdPlacement::PauseRestart: Pause_RestartAds(); break;
-        case AdPlacement::PauseHome: Pause_HomeAds(); break;
-        case AdPlacement::GameOverHome: GameOver_HomeAds(); break;
-        case AdPlacement::GameOverNext: GameOver_NextAds(); break;
-        case AdPlacement::GameOverRestart: GameOver_RestartAds(); break;
+        case AdPlacement::MainMenu:
+            MainMenu_Ads();
+            break;
+        case AdPlacement::PauseMenu:
+            PauseMenuAds();
+            break;
+        case AdPlacement::PauseRestart:
+            Pause_RestartAds();
+            break;
+        case AdPlacement::PauseHome:
+            Pause_HomeAds();
+            break;
+        case AdPlacement::GameOverHome:
+            GameOver_HomeAds();
+            break;
+        case AdPlacement::GameOverNext:
+            GameOver_NextAds();
+            break;
+        case AdPlacement::GameOverRestart:
+            GameOver_RestartAds();
+            break;
     }
 }
 
 // ---- banners --------------------------------------------------------------------------------
 
-#define WL_ADMOB_BANNER(operation)                                    \
-    void AdsLoader::operation() {                                     \
-        if (!bannersAllowed()) return;                                \
+#define WL_ADMOB_BANNER(operation)                                                 \
+    void AdsLoader::operation() {                                                  \
+        if (!bannersAllowed()) return;                                             \
         if (auto* admob = AdmobAdsManager::instance(engine())) admob->operation(); \
     }
 WL_ADMOB_BANNER(ShowBanner_Top)
@@ -242,13 +255,27 @@ void AdsLoader::DestroyBanners() {
 
 void AdsLoader::showBanner(BannerPosition position) {
     switch (position) {
-        case BannerPosition::Top: ShowBanner_Top(); break;
-        case BannerPosition::TopLeft: ShowBanner_TopLeft(); break;
-        case BannerPosition::TopRight: ShowBanner_TopRight(); break;
-        case BannerPosition::Bottom: ShowBanner_Bottom(); break;
-        case BannerPosition::BottomLeft: ShowBanner_BottomLeft(); break;
-        case BannerPosition::BottomRight: ShowBanner_BottomRight(); break;
-        case BannerPosition::Center: ShowBanner_Center(); break;
+        case BannerPosition::Top:
+            ShowBanner_Top();
+            break;
+        case BannerPosition::TopLeft:
+            ShowBanner_TopLeft();
+            break;
+        case BannerPosition::TopRight:
+            ShowBanner_TopRight();
+            break;
+        case BannerPosition::Bottom:
+            ShowBanner_Bottom();
+            break;
+        case BannerPosition::BottomLeft:
+            ShowBanner_BottomLeft();
+            break;
+        case BannerPosition::BottomRight:
+            ShowBanner_BottomRight();
+            break;
+        case BannerPosition::Center:
+            ShowBanner_Center();
+            break;
     }
 }
 
@@ -337,13 +364,13 @@ void AdsLoader::MissionOrLevelStartedEventLog(int) {
 }
 
 void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-    sendEvent("MissionComplete_Score:" + std::to_string(LevelScore) + "Mission Status:" +
-              (IsMissionSuccessful ? " Successfull" : " Failed"));
+    sendEvent("MissionComplete_Score:" + std::to_string(LevelScore) +
+              "Mission Status:" + (IsMissionSuccessful ? " Successfull" : " Failed"));
 }
 
 void AdsLoader::ItemPurchaseEventLog(std::string_view ItemName, int ItemPrice) {
-    sendEvent("ItemPurchased_Name:" + std::string(ItemName) + "_ItemPrice:" +
-              std::to_string(ItemPrice));
+    sendEvent("ItemPurchased_Name:" + std::string(ItemName) +
+              "_ItemPrice:" + std::to_string(ItemPrice));
 }
 
 void AdsLoader::PauseEventLog() {
@@ -369,7 +396,8 @@ void AdsLoader::ShowLeaderboardUI() {
 }
 
 void AdsLoader::PostScoreToLeaderboard(std::string_view LeaderboardID, int Score) {
-    if (auto* services = engine().service<GameServices>()) services->postScore(LeaderboardID, Score);
+    if (auto* services = engine().service<GameServices>())
+        services->postScore(LeaderboardID, Score);
 }
 
 void AdsLoader::ShowAchievementsUI() {
@@ -391,8 +419,9 @@ bool AdsLoader::FindVideoCrossPromoObject() {
         if (!found.empty()) videoCrossPromotionHandler_ = found.front();
     }
     if (!videoCrossPromotionHandler_)
-        engine().log().error("AdsLoader: the video cross-promotion object is missing from the "
-                             "scene");
+        engine().log().error(
+            "AdsLoader: the video cross-promotion object is missing from the "
+            "scene");
     return videoCrossPromotionHandler_ != nullptr;
 }
 
@@ -402,11 +431,13 @@ bool AdsLoader::FindFullscreenCrosspromo() {
     if (const ClassInfo* info = Registry::global().find(typeid(FullscreenCrossPromotionHandler))) {
         const std::vector<Component*> found = engine().liveComponents(*info);
         if (!found.empty())
-            fullscreenCrossPromotion_ = static_cast<FullscreenCrossPromotionHandler*>(found.front());
+            fullscreenCrossPromotion_ =
+                static_cast<FullscreenCrossPromotionHandler*>(found.front());
     }
     if (!fullscreenCrossPromotion_)
-        engine().log().error("AdsLoader: the fullscreen cross-promotion object is missing from "
-                             "the scene");
+        engine().log().error(
+            "AdsLoader: the fullscreen cross-promotion object is missing from "
+            "the scene");
     return fullscreenCrossPromotion_ != nullptr;
 }
 
@@ -414,9 +445,9 @@ void AdsLoader::ShowVideoCrosspromotion() {
     if (!FindVideoCrossPromoObject()) return;
     const OperationInfo* play =
         videoCrossPromotionHandler_->classInfo()->operation("PlayFullScreenPromoVideo");
-    if (play) engine().guarded(videoCrossPromotionHandler_, "PlayFullScreenPromoVideo", [&] {
-        play->call(*videoCrossPromotionHandler_, Value());
-    });
+    if (play)
+        engine().guarded(videoCrossPromotionHandler_, "PlayFullScreenPromoVideo",
+                         [&] { play->call(*videoCrossPromotionHandler_, Value()); });
 }
 
 void AdsLoader::ShowFullScreenCrosspromotional() {

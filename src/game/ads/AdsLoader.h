@@ -55,9 +55,7 @@ public:
     void GameOver_HomeAds() { placement("GameOver_HomeAds", &AdsLoader::FilteredInterstitialAds); }
     void GameOver_NextAds() { placement("GameOver_NextAds", &AdsLoader::FilteredInterstitialAds); }
     void Pause_RestartAds() { placement("Pause_RestartAds", &AdsLoader::FilteredRewardedAd); }
-    void GameOver_RestartAds() {
-        placement("GameOver_RestartAds", &AdsLoader::FilteredRewardedAd);
-    }
+    void GameOver_RestartAds() { placement("GameOver_RestartAds", &AdsLoader::FilteredRewardedAd); }
 
     // The AdMob banner.
     void ShowBanner_Top();

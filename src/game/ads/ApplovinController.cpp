@@ -124,8 +124,9 @@ void ApplovinController::onAppLovinEventReceived(std::string ev) {
     const std::string currency = parts.size() > 2 ? parts[2] : "";
     engine().log().info("Rewarded " + amount + " " + currency);
     if (!rewardOwed()) {
-        engine().log().info("ApplovinController: a reward for no rewarded video on show; "
-                            "nothing paid");
+        engine().log().info(
+            "ApplovinController: a reward for no rewarded video on show; "
+            "nothing paid");
         return;
     }
     payReward("ApplovinController");

@@ -87,7 +87,9 @@ void FilesAdsManager::onAdEvent(const AdEvent& event) {
 void FilesAdsManager::interstitialEvent(const AdEvent& event) {
     using Type = AdEvent::Type;
     switch (event.type) {
-        case Type::Loaded: log("Callback: InterstitialAdReadyEvent()"); break;
+        case Type::Loaded:
+            log("Callback: InterstitialAdReadyEvent()");
+            break;
         case Type::LoadFailed:
             log("Callback: InterstitialAdLoadFailedEvent() - Error: " + event.detail);
             break;
@@ -102,7 +104,8 @@ void FilesAdsManager::interstitialEvent(const AdEvent& event) {
             log("Callback: InterstitialAdClosedEvent()");
             if (network()) network()->load(AdKind::Interstitial);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -117,8 +120,12 @@ void FilesAdsManager::rewardedEvent(const AdEvent& event) {
             if (event.type == Type::Opened) log("Callback: RewardedVideoAdOpenedEvent()");
             break;
         }
-        case Type::Started: log("Callback: RewardedVideoAdStartedEvent()"); break;
-        case Type::Completed: log("Callback: RewardedVideoAdEndedEvent()"); break;
+        case Type::Started:
+            log("Callback: RewardedVideoAdStartedEvent()");
+            break;
+        case Type::Completed:
+            log("Callback: RewardedVideoAdEndedEvent()");
+            break;
         case Type::Rewarded:
             payReward("FilesAdsManager");
             log("Callback: RewardedVideoAdRewardedEvent() placement: DefaultRewardedVideo");
@@ -131,7 +138,8 @@ void FilesAdsManager::rewardedEvent(const AdEvent& event) {
             disarmReward();
             log("Callback: RewardedVideoAdClosedEvent()");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

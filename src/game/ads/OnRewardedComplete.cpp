@@ -64,11 +64,12 @@ void OnRewardedComplete::GiveReward() {
     }
     store.setInt(keys::FreeCash, 0);
     switch (rewardId) {
-        case CashReward: profile::addToKey(store, keys::Coins, kFreeCash); break;
+        case CashReward:
+            profile::addToKey(store, keys::Coins, kFreeCash);
+            break;
         case FuelReward:
             profile::addToKey(store, keys::Fuel, kFreeFuel);
-            if (RaceSelection* selection = RaceSelection::instance(engine()))
-                selection->showFuel();
+            if (RaceSelection* selection = RaceSelection::instance(engine())) selection->showFuel();
             break;
         case DoubleDailyReward:
             profile::addToKey(store, keys::Coins, menu->DobuleReward);

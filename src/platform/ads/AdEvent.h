@@ -11,12 +11,22 @@ namespace wl {
 // ends with Completed and Rewarded (a rewarded video watched to its end), Skipped or ShowFailed,
 // then Closed (not after ShowFailed), and last Ended with its outcome.
 struct AdEvent {
-    enum class Type { Loaded, LoadFailed, Opened, Started, Completed, Rewarded, Skipped,
-                      ShowFailed, Closed, Ended };
+    enum class Type {
+        Loaded,
+        LoadFailed,
+        Opened,
+        Started,
+        Completed,
+        Rewarded,
+        Skipped,
+        ShowFailed,
+        Closed,
+        Ended
+    };
 
     Type type;
     AdKind kind;
-    std::string detail;  // why a load or show failed
+    std::string detail;                       // why a load or show failed
     AdOutcome outcome = AdOutcome::Finished;  // for Ended
 };
 

@@ -18,8 +18,7 @@ AdStage::Timing readTiming(const Settings& settings) {
     return timing;
 }
 
-SimulatedAdNetwork::Fill readFill(const Settings& settings, std::string_view network,
-                                  AdKind kind) {
+SimulatedAdNetwork::Fill readFill(const Settings& settings, std::string_view network, AdKind kind) {
     const std::string prefix =
         "ads." + std::string(network) + "." + std::string(adKindName(kind)) + ".";
     SimulatedAdNetwork::Fill fill;
@@ -36,7 +35,8 @@ AdNetworks::AdNetworks(const Settings& settings, bool scripted)
     for (size_t i = 0; i < kNames.size(); ++i) {
         networks_[i] =
             std::make_unique<SimulatedAdNetwork>(std::string(kNames[i]), stage_, scripted, chance);
-        for (AdKind kind : kAdKinds) networks_[i]->setFill(kind, readFill(settings, kNames[i], kind));
+        for (AdKind kind : kAdKinds)
+            networks_[i]->setFill(kind, readFill(settings, kNames[i], kind));
     }
 }
 

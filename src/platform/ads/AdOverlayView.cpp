@@ -26,13 +26,26 @@ void setText(Text* text, const std::string& value) {
 void place(RectTransform& rect, BannerSpot spot) {
     float x = 0.5f, y = 0.5f;
     switch (spot) {
-        case BannerSpot::Top: y = 1; break;
-        case BannerSpot::TopLeft: x = 0, y = 1; break;
-        case BannerSpot::TopRight: x = 1, y = 1; break;
-        case BannerSpot::Bottom: y = 0; break;
-        case BannerSpot::BottomLeft: x = 0, y = 0; break;
-        case BannerSpot::BottomRight: x = 1, y = 0; break;
-        case BannerSpot::Center: break;
+        case BannerSpot::Top:
+            y = 1;
+            break;
+        case BannerSpot::TopLeft:
+            x = 0, y = 1;
+            break;
+        case BannerSpot::TopRight:
+            x = 1, y = 1;
+            break;
+        case BannerSpot::Bottom:
+            y = 0;
+            break;
+        case BannerSpot::BottomLeft:
+            x = 0, y = 0;
+            break;
+        case BannerSpot::BottomRight:
+            x = 1, y = 0;
+            break;
+        case BannerSpot::Center:
+            break;
     }
     rect.anchorMin = rect.anchorMax = rect.pivot = {x, y};
     rect.anchoredPosition = {0, 0};

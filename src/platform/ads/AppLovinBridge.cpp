@@ -73,18 +73,28 @@ std::string AppLovinBridge::messageFor(const AdEvent& event) {
     switch (event.type) {
         case Type::Loaded:
             return event.kind == AdKind::Banner ? "LOADEDBANNER"
-                                                : inter ? "LOADEDINTER" : "LOADEDREWARDED";
+                   : inter                      ? "LOADEDINTER"
+                                                : "LOADEDREWARDED";
         case Type::LoadFailed:
             return event.kind == AdKind::Banner ? "LOADBANNERFAILED"
-                                                : inter ? "LOADINTERFAILED" : "LOADREWARDEDFAILED";
-        case Type::Opened: return inter ? "DISPLAYEDINTER" : "DISPLAYEDREWARDED";
-        case Type::Started: return "VIDEOBEGAN";
-        case Type::Completed: return "VIDEOSTOPPED";
-        case Type::Rewarded: return std::string(kRewardInfo);
-        case Type::Skipped: return "USERCLOSEDEARLY";
-        case Type::ShowFailed: return inter ? "DISPLAYFAILEDINTER" : "DISPLAYFAILEDREWARDED";
-        case Type::Closed: return inter ? "HIDDENINTER" : "HIDDENREWARDED";
-        case Type::Ended: return "";
+                   : inter                      ? "LOADINTERFAILED"
+                                                : "LOADREWARDEDFAILED";
+        case Type::Opened:
+            return inter ? "DISPLAYEDINTER" : "DISPLAYEDREWARDED";
+        case Type::Started:
+            return "VIDEOBEGAN";
+        case Type::Completed:
+            return "VIDEOSTOPPED";
+        case Type::Rewarded:
+            return std::string(kRewardInfo);
+        case Type::Skipped:
+            return "USERCLOSEDEARLY";
+        case Type::ShowFailed:
+            return inter ? "DISPLAYFAILEDINTER" : "DISPLAYFAILEDREWARDED";
+        case Type::Closed:
+            return inter ? "HIDDENINTER" : "HIDDENREWARDED";
+        case Type::Ended:
+            return "";
     }
     return "";
 }

@@ -4,9 +4,12 @@ namespace wl {
 
 std::string_view DevicePlatform::name(Kind kind) {
     switch (kind) {
-        case Kind::Android: return "android";
-        case Kind::Ios: return "ios";
-        case Kind::Desktop: return "desktop";
+        case Kind::Android:
+            return "android";
+        case Kind::Ios:
+            return "ios";
+        case Kind::Desktop:
+            return "desktop";
     }
     return "";
 }
