@@ -111,7 +111,7 @@ void installAds(GameApp& app) {
     auto ads = std::make_shared<AdServices>(app, app.options().script.has_value());
     ads->platform.setKind(platformSetting(app));
     const std::string remoteUrl = settings.getString("remote.settings_url");
-    if (remoteUrl.empty() || app.options().script) {
+    if (remoteUrl.empty()) {
         ads->remote.loadFile(app.options().dataDir / RemoteSettings::kFileName);
     } else if (auto* http = app.engine().service<HttpClient>()) {
         ads->remote.fetch(*http, remoteUrl);

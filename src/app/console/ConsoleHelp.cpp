@@ -24,6 +24,13 @@ std::string consoleHelp() {
   key NAME down|up|tap         a key (back, space, n, return, left, right, up, down)
   clock +DAYS | clock -DAYS    move the device clock the game sees by whole days
   net online|offline           the device's network reachability (default online)
+  remote KEY INT               set a remote setting ("AdsAmount" picks the ad mix, 0 to 4)
+  platform android|ios|desktop the platform the game plays (ads show on phones only)
+  ads NETWORK KIND ready|empty fill or empty a network's ad (scripts start with all empty);
+                               NETWORK admob|applovin|ironsource|vendor,
+                               KIND interstitial|rewarded|banner
+  ads finish|skip|fail|close   end the ad on show (close: finish if watched to its end)
+  ads clear                    forget the show requests seen so far
 
   TARGET: a class with exactly one live component (_UIManager), or PATH:Class
   FIELD:  name, name[3], or a chain name[0]:Class.field
@@ -36,6 +43,10 @@ std::string consoleHelp() {
           (toast: the text of the last toast, "" if none; quit: true once a quit was asked;
           quality: the graphics quality level, 0 low to 2 high; net: online or offline;
           clock: the days the device clock was moved; language: the current language)
+          ads asked | ads banner | platform
+          (ads asked: the show requests made to the networks since `ads clear`, as
+          network:kind joined by spaces; ads banner: "top-left shown" and the like for each
+          banner there is, "" if none; platform: android, ios or desktop)
 
   Output: FAIL lines for failed expectations, print lines, then "N passed, M failed".
   Exit status: 0 all passed, 1 an expectation failed, 2 the script could not go on.
