@@ -99,13 +99,13 @@ void AdOverlayView::showFullScreen() {
     setActive(interstitial, shown && !video);
     setActive(rewarded, video);
     if (!shown) return;
-    const std::string title = "TEST AD · " + networkTitle(*shown->network);
+    const std::string title = networkTitle(*shown->network);
     if (!video) {
-        setText(interstitialNetwork, title + " · interstitial");
+        setText(interstitialNetwork, title + " · test interstitial");
         setActive(interstitialClose, stage->closable());
         return;
     }
-    setText(rewardedNetwork, title + " · rewarded video");
+    setText(rewardedNetwork, title + " · test rewarded video");
     if (rewardedProgress) rewardedProgress->anchorMax.x = stage->progress();
     setActive(rewardedSkip, !stage->watchedToEnd());
     setActive(rewardedClose, stage->watchedToEnd());
