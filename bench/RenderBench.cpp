@@ -21,6 +21,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/ads/AdsLoader.h"
+#include "platform/ads/AdNetworks.h"
 #include "render/GameWindow.h"
 
 extern char** environ;
@@ -319,3 +321,23 @@ static void BM_StartToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A test interstitial on show over the race (AdMob's, asked for from the pause): the ad's frame
+// against the empty frame, interleaved (see compareWithEmpty). The race beneath runs on.
+static void BM_AdOverlayOverEmpty(benchmark::State& state) {
+    Rig rig = openRaceRig(state);
+    if (!rig.window) return;
+    wl::Engine& engine = rig.app->engine();
+    compareWithEmpty(
+        state, rig,
+        [&] {
+            runToTheLaunch(rig);
+            auto* networks = engine.service<wl::AdNetworks>();
+            networks->stage().close();
+            networks->network("admob")->setScriptedFill(wl::AdKind::Interstitial, true);
+            if (auto* ads = wl::AdsLoader::instance(engine)) ads->ShowAdmob_Onnly();
+            if (!networks->stage().current()) state.SkipWithError("no test ad went on show");
+        },
+        [&] { drawRaceFrame(rig); });
+}
+BENCHMARK(BM_AdOverlayOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(20);
