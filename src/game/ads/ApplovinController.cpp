@@ -71,7 +71,7 @@ void ApplovinController::start() {
     if (!sdk) return;
     sdk->setSdkKey(engine().settings().getString("ads.applovin.sdk_key"));
     sdk->initializeSdk();
-    sdk->setUnityAdListener(gameObject().name());
+    sdk->setEventReceiver(gameObject().name());
     sdk->setRewardedVideoUsername("demo_user");
     sdk->preloadInterstitial();
     sdk->loadIncentInterstitial();

@@ -28,7 +28,7 @@ public:
     void setSdkKey(std::string key) { sdkKey_ = std::move(key); }
     // Initialises the SDK with the key set before; without one every load fails.
     void initializeSdk();
-    void setUnityAdListener(std::string objectName) { receiver_ = std::move(objectName); }
+    void setEventReceiver(std::string objectName) { receiver_ = std::move(objectName); }
     void setRewardedVideoUsername(std::string name) { username_ = std::move(name); }
     const std::string& rewardedVideoUsername() const { return username_; }
 
