@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "app/PlayServicesSetup.h"
+
 #include "app/console/Console.h"
 #include "app/console/DeviceConsole.h"
 #include "engine/audio/AudioSystem.h"
@@ -11,7 +13,6 @@
 #include "engine/runtime/Engine.h"
 #include "game/ads/NoAdPlacements.h"
 #include "game/ads/NoAnalyticsEvents.h"
-#include "game/services/NoGameServices.h"
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/calendar/StoredDailyRewardCalendar.h"
 #include "platform/clock/AdjustableClock.h"
@@ -66,14 +67,13 @@ void installUrlOpener(GameApp& app) {
 }
 
 // The game's own services whose real implementations are still to come: until then each does
-// nothing (no ad network, no analytics service, no game-services client). They keep no state.
+// nothing (no ad network, no analytics events composed). They keep no state. The game services
+// and the analytics service are installed by installPlayServices and installAnalytics.
 void installGameServices(GameApp& app) {
     static NoAdPlacements ads;
     static NoAnalyticsEvents events;
-    static NoGameServices services;
     app.engine().provide<AdPlacements>(&ads);
     app.engine().provide<AnalyticsEvents>(&events);
-    app.engine().provide<GameServices>(&services);
 }
 
 // The phone's own services: its clock, network state, toasts, the texts in the player's
@@ -139,6 +139,8 @@ void installPlatformServices(GameApp& app) {
     installAudio(app);
     installUrlOpener(app);
     installGameServices(app);
+    installPlayServices(app);
+    installAnalytics(app);
     installDeviceServices(app);
 }
 

@@ -375,6 +375,11 @@ Value Console::evaluate(const std::vector<Token>& t, size_t& at) const {
     if (kind == "time") return static_cast<float>(engine_.time().time);
     if (kind == "realtime") return static_cast<float>(engine_.time().realTime);
     if (auto it = values_.find(kind); it != values_.end()) return it->second();
+    if (auto it = argumentValues_.find(kind); it != argumentValues_.end()) {
+        std::vector<std::string> words;
+        for (size_t i = 0; i < it->second.first; ++i) words.push_back(argument());
+        return it->second.second(words);
+    }
     throw ScriptError("unknown value '" + kind + "'");
 }
 

@@ -10,6 +10,7 @@ class NoGameServices : public GameServices {
 public:
     void postScore(std::string_view, int) override {}
     void incrementAchievement(std::string_view, int) override {}
+    void reportAchievementProgress(std::string_view, float) override {}
     void showLeaderboard() override {}
     void showAchievements() override {}
 };
