@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/GameApp.h"
 #include "app/console/ServicesConsole.h"
@@ -17,6 +19,13 @@ namespace wl {
 
 namespace {
 
+// The store names itself the profile store in its lines; these are about the account's file.
+std::string servicesLine(std::string line) {
+    constexpr std::string_view kStorePrefix = "profile store: ";
+    if (line.rfind(kStorePrefix, 0) == 0) line.erase(0, kStorePrefix.size());
+    return "game services: " + line;
+}
+
 // The account's records. A damaged file is moved aside (one error line) as the profile's is;
 // a file that cannot be opened at all (locked, no permission, a failing disk) costs the
 // records of this run only: the game plays on with them in memory, after one error line.
@@ -24,9 +33,9 @@ std::unique_ptr<PreferenceStore> openRecords(GameApp& app) {
     const auto file = app.options().dataDir / "services.db";
     try {
         SqliteStore::OpenResult opened = SqliteStore::open(file);
-        if (opened.error) app.log().error("game services: " + *opened.error);
+        if (opened.error) app.log().error(servicesLine(*opened.error));
         opened.store->observeWriteFailures(
-            [&app](const std::string& line) { app.log().error("game services: " + line); });
+            [&app](const std::string& line) { app.log().error(servicesLine(line)); });
         return std::move(opened.store);
     } catch (const std::exception& e) {
         app.log().error("game services: cannot open " + file.string() + ": " + e.what() +
