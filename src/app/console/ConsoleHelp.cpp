@@ -24,6 +24,7 @@ std::string consoleHelp() {
   key NAME down|up|tap         a key (back, space, n, return, left, right, up, down)
   clock +DAYS | clock -DAYS    move the device clock the game sees by whole days
   net online|offline           the device's network reachability (default online)
+  services signin ok|fail      what the next game-services sign-in attempts answer
 
   TARGET: a class with exactly one live component (_UIManager), or PATH:Class
   FIELD:  name, name[3], or a chain name[0]:Class.field
@@ -36,6 +37,11 @@ std::string consoleHelp() {
           (toast: the text of the last toast, "" if none; quit: true once a quit was asked;
           quality: the graphics quality level, 0 low to 2 high; net: online or offline;
           clock: the days the device clock was moved; language: the current language)
+          services score CONSTANT | services achievement CONSTANT | analytics
+          (services score: the best score posted to a leaderboard, 0 before any;
+          services achievement: the steps an achievement reached, 1 for an unlocked plain one;
+          CONSTANT is a game-services name such as leaderboard_top_scorer; analytics: the text
+          of the last analytics event, "" if none)
 
   Output: FAIL lines for failed expectations, print lines, then "N passed, M failed".
   Exit status: 0 all passed, 1 an expectation failed, 2 the script could not go on.

@@ -12,6 +12,9 @@ namespace wl {
 
 namespace {
 
+const Color kUnlockedColor{0.5f, 0.82f, 0.68f, 1};
+const Color kLockedColor{0.85f, 0.89f, 0.93f, 1};
+
 void setActive(GameObject* object, bool active) {
     if (object && object->activeSelf() != active) object->setActive(active);
 }
@@ -106,6 +109,7 @@ void GameServicesOverlay::showAchievement(size_t row) {
         setText(at(stepsTxt, row), "");
     }
     setText(at(stateTxt, row), unlocked ? "Unlocked" : "Locked");
+    if (Text* state = at(stateTxt, row)) state->color = unlocked ? kUnlockedColor : kLockedColor;
 }
 
 WL_REGISTER_CLASS(GameServicesOverlay);
