@@ -141,6 +141,7 @@ void GameApp::start() {
 }
 
 void GameApp::frame(double realSeconds) {
+    for (auto& hook : inputHooks_) hook();
     engine_->step(realSeconds);
     for (auto& hook : frameHooks_) hook(realSeconds);
     // Key presses count for the frame they arrived before.

@@ -40,6 +40,9 @@ public:
     // One frame: the world, then whatever services poll once a frame.
     void frame(double realSeconds);
     void addFrameHook(std::function<void(double)> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Runs before the world's step: for device screens in front of the game, which take the
+    // frame's input before the game sees it.
+    void addInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
     // Lets services add their console values and commands.
     void addConsoleExtension(std::function<void(Console&)> extend) {
         consoleExtensions_.push_back(std::move(extend));
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<Engine> engine_;
     std::vector<std::function<void(double)>> frameHooks_;
+    std::vector<std::function<void()>> inputHooks_;
     std::unique_ptr<RaceAutoplay> autoplay_;
     std::vector<std::function<void(Console&)>> consoleExtensions_;
 };

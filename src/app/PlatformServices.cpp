@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/PlayServicesSetup.h"
 #include "app/console/AdsConsole.h"
 #include "app/console/Console.h"
 #include "app/console/DeviceConsole.h"
@@ -11,7 +12,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/AdsLoaderLink.h"
-#include "game/services/NoGameServices.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AppLovinBridge.h"
 #include "platform/audio/ClipSynthesizer.h"
@@ -67,13 +67,6 @@ void installUrlOpener(GameApp& app) {
     app.addConsoleExtension([opener](Console& console) {
         console.addValue("url", [opener] { return Value(opener->lastRequested()); });
     });
-}
-
-// The game's own services whose real implementations are still to come: until then each does
-// nothing (no game-services client). They keep no state.
-void installGameServices(GameApp& app) {
-    static NoGameServices services;
-    app.engine().provide<GameServices>(&services);
 }
 
 // ---- advertising ----------------------------------------------------------------------------
@@ -195,7 +188,8 @@ void installPlatformServices(GameApp& app) {
     installHttpClient(app);
     installAudio(app);
     installUrlOpener(app);
-    installGameServices(app);
+    installPlayServices(app);
+    installAnalytics(app);
     installDeviceServices(app);
     installAds(app);
 }

@@ -381,6 +381,11 @@ Value Console::evaluate(const std::vector<Token>& t, size_t& at) const {
             return it->second();
         }
     if (auto it = values_.find(kind); it != values_.end()) return it->second();
+    if (auto it = argumentValues_.find(kind); it != argumentValues_.end()) {
+        std::vector<std::string> words;
+        for (size_t i = 0; i < it->second.first; ++i) words.push_back(argument());
+        return it->second.second(words);
+    }
     throw ScriptError("unknown value '" + kind + "'");
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/console/ScriptLexer.h"
@@ -29,12 +30,17 @@ public:
     using FrameStep = std::function<void(double realSeconds)>;
     using ValueSource = std::function<Value()>;
     using Command = std::function<void(const std::vector<Token>& args)>;
+    using ArgumentValueSource = std::function<Value(const std::vector<std::string>& args)>;
 
     Console(Engine& engine, FrameStep step, std::ostream& out);
 
     // Services add their own values (no arguments) and commands.
     void addValue(std::string name, ValueSource source) {
         values_[std::move(name)] = std::move(source);
+    }
+    // A value read with a fixed number of words after its name ("services score ID").
+    void addValue(std::string name, size_t arguments, ArgumentValueSource source) {
+        argumentValues_[std::move(name)] = {arguments, std::move(source)};
     }
     void addCommand(std::string name, Command command) {
         commands_[std::move(name)] = std::move(command);
@@ -81,6 +87,7 @@ private:
     FrameStep step_;
     std::ostream& out_;
     std::map<std::string, ValueSource> values_;
+    std::map<std::string, std::pair<size_t, ArgumentValueSource>> argumentValues_;
     std::map<std::string, Command> commands_;
     double fps_ = 60;
     bool realtime_ = false;

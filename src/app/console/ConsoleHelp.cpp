@@ -31,6 +31,7 @@ std::string consoleHelp() {
                                KIND interstitial|rewarded|banner
   ads finish|skip|fail|close   end the ad on show (close: finish if watched to its end)
   ads clear                    forget the show requests seen so far
+  services signin ok|fail      what the next game-services sign-in attempts answer
 
   TARGET: a class with exactly one live component (_UIManager), or PATH:Class
   FIELD:  name, name[3], or a chain name[0]:Class.field
@@ -47,6 +48,11 @@ std::string consoleHelp() {
           (ads asked: the show requests made to the networks since `ads clear`, as
           network:kind joined by spaces; ads banner: "top-left shown" and the like for each
           banner there is, "" if none; platform: android, ios or desktop)
+          services score CONSTANT | services achievement CONSTANT | analytics
+          (services score: the best score posted to a leaderboard, 0 before any;
+          services achievement: the steps an achievement reached, 1 for an unlocked plain one;
+          CONSTANT is a game-services name such as leaderboard_top_scorer; analytics: the text
+          of the last analytics event, "" if none)
 
   Output: FAIL lines for failed expectations, print lines, then "N passed, M failed".
   Exit status: 0 all passed, 1 an expectation failed, 2 the script could not go on.

@@ -22,6 +22,8 @@ public:
     // Pressed and released within one frame (a script's tap).
     void tap(Key key);
     void releaseAll();
+    // Takes this frame's press of KEY away from the game (a screen in front of it used it).
+    void consumePress(Key key) { pressed_[index(key)] = false; }
     void endFrame();
 
     bool held(Key key) const { return held_[index(key)]; }

@@ -16,7 +16,7 @@
 #include "game/crosspromo/FullscreenCrossPromotionHandler.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/services/AnalyticsLog.h"
-#include "game/services/ConvertToTime.h"
+#include "game/services/AnalyticsTexts.h"
 #include "game/services/GameServices.h"
 #include "platform/ads/AppLovinBridge.h"
 #include "platform/device/DevicePlatform.h"
@@ -339,54 +339,49 @@ void AdsLoader::FreeCash() {
 
 // ---- analytics ------------------------------------------------------------------------------
 
-std::string AdsLoader::playTime() const {
-    return ConvertToTime(TotalGamePlayTime);
-}
-
 void AdsLoader::sendEvent(const std::string& text) {
     if (auto* analytics = engine().service<AnalyticsLog>()) analytics->logEvent(text);
 }
 
 void AdsLoader::GameQuitLogEvent() {
-    sendEvent("GameQuit_GameplayTime: " + playTime());
+    sendEvent(AnalyticsTexts::gameQuit(TotalGamePlayTime));
 }
 
 void AdsLoader::OpenGarageEventLog() {
-    sendEvent("GarageOpened_GamePlayTime:" + playTime());
+    sendEvent(AnalyticsTexts::garageOpened(TotalGamePlayTime));
 }
 
 void AdsLoader::OpenShopEventLog() {
-    sendEvent("ShopOpened_GameTime:" + playTime());
+    sendEvent(AnalyticsTexts::shopOpened(TotalGamePlayTime));
 }
 
+// The mission number is not part of the text.
 void AdsLoader::MissionOrLevelStartedEventLog(int) {
-    sendEvent("MissionStarted_GameTime" + playTime());
+    sendEvent(AnalyticsTexts::missionStarted(TotalGamePlayTime));
 }
 
 void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-    sendEvent("MissionComplete_Score:" + std::to_string(LevelScore) +
-              "Mission Status:" + (IsMissionSuccessful ? " Successfull" : " Failed"));
+    sendEvent(AnalyticsTexts::missionResult(LevelScore, IsMissionSuccessful));
 }
 
 void AdsLoader::ItemPurchaseEventLog(std::string_view ItemName, int ItemPrice) {
-    sendEvent("ItemPurchased_Name:" + std::string(ItemName) +
-              "_ItemPrice:" + std::to_string(ItemPrice));
+    sendEvent(AnalyticsTexts::itemPurchased(ItemName, ItemPrice));
 }
 
 void AdsLoader::PauseEventLog() {
-    sendEvent("GamePaused_AtGameTime:" + playTime());
+    sendEvent(AnalyticsTexts::paused(TotalGamePlayTime));
 }
 
 void AdsLoader::BackToMenuFromPauseEventLog() {
-    sendEvent("BackToMenuFromPause_GameTime:" + playTime());
+    sendEvent(AnalyticsTexts::backToMenuFromPause(TotalGamePlayTime));
 }
 
 void AdsLoader::BackToMenuFromMissionResultEventLog() {
-    sendEvent("BackToMenuFromMission_GameTime:" + playTime());
+    sendEvent(AnalyticsTexts::backToMenuFromMissionResult(TotalGamePlayTime));
 }
 
 void AdsLoader::NextFromMissionResultEventLog() {
-    sendEvent("NextMissionFromGameOver_GameTime" + playTime());
+    sendEvent(AnalyticsTexts::nextFromMissionResult(TotalGamePlayTime));
 }
 
 // ---- game services --------------------------------------------------------------------------

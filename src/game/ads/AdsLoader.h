@@ -133,7 +133,6 @@ private:
     bool askInOrder(const AdChain& chain);
     void placement(std::string_view name, void (AdsLoader::*request)());
     void sendEvent(const std::string& text);
-    std::string playTime() const;
 
     bool isInstance_ = false;
     Component* videoCrossPromotionHandler_ = nullptr;

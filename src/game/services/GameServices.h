@@ -19,6 +19,8 @@ public:
     virtual void postScore(std::string_view leaderboard, int score) = 0;
     // PostAchievementIncrement
     virtual void incrementAchievement(std::string_view achievement, int steps) = 0;
+    // PostAchievementProgress: PROGRESS in percent (100 unlocks a plain achievement).
+    virtual void reportAchievementProgress(std::string_view achievement, float progress) = 0;
     // ShowLeaderboardUI / ShowAchievementsUI: the service's own screens.
     virtual void showLeaderboard() = 0;
     virtual void showAchievements() = 0;

@@ -96,9 +96,14 @@ TEST_F(LoadingFlowTest, ALoadOfAMissingSceneLogsItAndLeavesTheScreenAsItWas) {
 }
 
 TEST_F(LoadingFlowTest, TheSplashToAMissingSceneLogsTheErrorAndStays) {
+    // The splash scene with the prefabs and data it uses, and no other scene.
     test::TemporaryDirectory onlySplash;
-    std::filesystem::copy_file(kAssets / "Splash.json", onlySplash.path() / "Splash.json");
-    fixture.engine->scenes().setSceneDirs({onlySplash.path()});
+    const auto scenes = onlySplash.path() / "scenes";
+    std::filesystem::create_directories(scenes);
+    std::filesystem::copy_file(kAssets / "Splash.json", scenes / "Splash.json");
+    std::filesystem::copy(kAssets / "prefabs", scenes / "prefabs");
+    std::filesystem::copy(kAssets / ".." / "data", onlySplash.path() / "data");
+    fixture.engine->scenes().setSceneDirs({scenes});
     ASSERT_TRUE(fixture.engine->scenes().loadNow("Splash")) << errors();
     fixture.run(3.1);
     EXPECT_EQ(fixture.engine->scenes().activeSceneName(), "Splash");

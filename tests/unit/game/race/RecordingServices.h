@@ -46,6 +46,9 @@ struct RecordingServices : AdPlacements, AnalyticsEvents, GameServices {
     void incrementAchievement(std::string_view achievement, int steps) override {
         calls.push_back("achievement " + std::string(achievement) + " " + std::to_string(steps));
     }
+    void reportAchievementProgress(std::string_view achievement, float progress) override {
+        calls.push_back("progress " + std::string(achievement) + " " + std::to_string(progress));
+    }
     void showLeaderboard() override { calls.push_back("show leaderboard"); }
     void showAchievements() override { calls.push_back("show achievements"); }
 
