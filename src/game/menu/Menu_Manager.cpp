@@ -660,6 +660,9 @@ void Menu_Manager::MyBoatSeasonBtn(int Index) {
     MyboatSeasonIndex = Index;
     setActive(MyBoatRightbtn, false);
     clearGarage();
+    // Every label is written here, so that each reads USE or USED in the current language.
+    for (Text* label : usedPanel)
+        if (label) label->text = localisedText(engine(), "garage.use");
     if (Text* label = entry(usedPanel, engine().store().getInt(keys::WeaponNo)))
         label->text = localisedText(engine(), "garage.used");
     if (Index >= 0 && Index < profile::SeasonCount) {
