@@ -17,6 +17,7 @@
 #include "game/menu/Menu_Manager.h"
 #include "game/profile/Boats.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/selection/RaceSelection.h"
 #include "platform/i18n/Localisation.h"
 
 namespace wl {
@@ -249,6 +250,7 @@ void Upgrades::downgradeCheck(const BoatUpgrades& boat) {
 
 void Upgrades::refreshMenuStats() {
     if (Menu_Manager* menu = Menu_Manager::instance(engine())) menu->showBoatStats();
+    if (RaceSelection* selection = RaceSelection::instance(engine())) selection->showBoatOverall();
 }
 
 // ---- the operations -------------------------------------------------------------------------
