@@ -18,6 +18,7 @@ namespace wl {
 namespace {
 
 constexpr float kTiny = 1e-6f;
+constexpr float kArrived = 1e-4f;
 
 glm::quat quatFromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -85,7 +86,8 @@ void CamLerp::update() {
         t = 1;
     GameObject* target = stop(num);
     if (!target) return;
-    const float amount = std::clamp(t, 0.0f, 1.0f);
+    // Frame times summed in floats fall a hair short of a whole time2reach: that counts as there.
+    const float amount = t >= 1 - kArrived ? 1.0f : std::clamp(t, 0.0f, 1.0f);
     const glm::mat4 world = target->worldMatrix();
     const glm::vec3 position = glm::vec3(world[3]);
     const glm::vec3 rotation = eulerFromMatrix(world);

@@ -12,14 +12,17 @@ namespace {
 constexpr const char* kStore = "Canvas/BoatStore/Store/";
 
 struct BoatStore : ::testing::Test, test::MenuSceneFixture {
-    bool modelShown(int boat) { return shown("Showroom/Turntable/StoreBoat" + std::to_string(boat)); }
+    bool modelShown(int boat) {
+        return shown("Showroom/Turntable/StoreBoat" + std::to_string(boat));
+    }
     int shownModels() {
         int count = 0;
         for (int boat = 0; boat < 25; ++boat) count += modelShown(boat) ? 1 : 0;
         return count;
     }
     bool has(const std::string& call) {
-        return std::find(services.calls.begin(), services.calls.end(), call) != services.calls.end();
+        return std::find(services.calls.begin(), services.calls.end(), call) !=
+               services.calls.end();
     }
 };
 

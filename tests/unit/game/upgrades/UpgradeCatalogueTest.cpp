@@ -17,7 +17,7 @@ TEST(UpgradeCatalogue, ALevelCostsTheBasePricePlusThreePercentPerLevelTruncated)
     const struct {
         int base, level, price;
     } cases[] = {
-        {1000, 0, 1000}, {1000, 1, 1030}, {1000, 2, 1060}, {1000, 3, 1090}, {1000, 4, 1120},
+        {1000, 0, 1000}, {1000, 1, 1030}, {1000, 2, 1060}, {1000, 3, 1090},       {1000, 4, 1120},
         {999, 1, 1028},  {0, 4, 0},       {33, 1, 33},     {INT_MAX, 4, INT_MAX},
     };
     for (const auto& c : cases)
