@@ -28,6 +28,7 @@
 #include "game/menu/UpgradeWorkshop.h"
 #include "game/profile/Boats.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/profile/RaceMode.h"
 #include "game/profile/SaturatingAdd.h"
 #include "game/selection/RaceOffer.h"
 #include "game/selection/RaceSelection.h"
@@ -803,7 +804,20 @@ void Menu_Manager::hoverOff() {
 void Menu_Manager::LevelBtnnext() {
     if (number < 1 || number > unlockedLevel()) return;
     engine().setTimeScale(1);
-    engine().store().setInt(keys::LevelNo, number);
+    // The race of the level, not whatever the last race left behind: level n is championship
+    // level (n - 1) % 8 of season (n - 1) / 8 + 1, replayed as a quick race, so that it pays
+    // that level's prize against that level's speed and moves no progress.
+    const int season =
+        std::min((number - 1) / RaceOffer::ChampionshipLevels + 1, profile::SeasonCount);
+    const int level = (number - 1) % RaceOffer::ChampionshipLevels;
+    PreferenceStore& store = engine().store();
+    StoreTransaction handOver(store);
+    store.setInt(keys::LevelNo, number);
+    store.setInt(keys::RaceMode, static_cast<int>(profile::RaceMode::QuickRace));
+    store.setInt(keys::SeasonSelected, season);
+    store.setInt(keys::RewardIfWin, RaceOffer::championshipReward(season, level));
+    store.setInt(keys::AIBoatSpeed, RaceOffer::championshipSpeed(level).value_or(0));
+    handOver.commit();
     setActive(Loading, true);
     engine().scenes().loadDirect("GamePlay");
 }

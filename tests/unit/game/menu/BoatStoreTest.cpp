@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/selection/RaceOffer.h"
 #include "unit/game/menu/MenuSceneFixture.h"
 
 namespace wl {
@@ -188,6 +189,20 @@ TEST_F(BoatStore, TheLevelButtonsFollowChampionshipProgress) {
     frame();
     EXPECT_EQ(store("LevelNo"), 1);
     EXPECT_EQ(app->engine().scenes().activeSceneName(), "GamePlay");
+    // level 11: season 2's third championship level, raced again as a quick race
+    profile().setInt("Fuel", 4);
+    ASSERT_TRUE(app->engine().scenes().loadNow("MainMenu"));
+    run(0.1);
+    menu = Menu_Manager::instance(app->engine());
+    app->engine().setSelectedObject(menu->LevelBtn[10]);
+    menu->LevelBtnFunc();
+    menu->LevelBtnnext();
+    EXPECT_EQ(store("LevelNo"), 11);
+    EXPECT_EQ(store("RaceMode"), 2);
+    EXPECT_EQ(store("seasonSelected"), 2);
+    EXPECT_EQ(store("RewardIfWin"), RaceOffer::championshipReward(2, 2));
+    EXPECT_EQ(store("AIBoatSpeed"), 205);
+    EXPECT_EQ(store("Fuel"), 4) << "no fuel on this path";
 }
 
 }  // namespace
