@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/ads/AdsLoader.h"
 #include "platform/ads/AdNetworks.h"
+#include "engine/ui/Button.h"
 #include "render/GameWindow.h"
 
 extern char** environ;
@@ -341,3 +343,27 @@ static void BM_AdOverlayOverEmpty(benchmark::State& state) {
         [&] { drawRaceFrame(rig); });
 }
 BENCHMARK(BM_AdOverlayOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(20);
+// The menu with the showroom open (the boat store's first boat on its turntable and stand, its
+// information panel, the store's buttons), the showroom camera arrived at its stop, against the
+// empty frame, interleaved (see compareWithEmpty).
+static void BM_ShowroomOverEmpty(benchmark::State& state) {
+    Rig rig = openMenuRig(state);
+    if (!rig.window) return;
+    wl::Engine& engine = rig.app->engine();
+    const auto openShowroom = [&] {
+        engine.scenes().loadNow("MainMenu");
+        rig.app->frame(1.0 / 60);
+        for (const char* step :
+             {"Canvas/MainScreen/StoreBtn", "Canvas/BoatStore/Season/Tiles/StoreSeason1"}) {
+            for (wl::Component* c : engine.find(step)->components())
+                if (auto* button = dynamic_cast<wl::Button*>(c)) button->click();
+        }
+        for (int i = 0; i < 150; ++i) rig.app->frame(1.0 / 60);
+    };
+    compareWithEmpty(state, rig, openShowroom, [&] {
+        rig.window->pollEvents(engine);
+        rig.app->frame(1.0 / 60);
+        rig.window->draw(engine);
+    });
+}
+BENCHMARK(BM_ShowroomOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(30);

@@ -252,6 +252,14 @@ void Engine::forgetObject(GameObject& object) {
     if (selected_ == &object) selected_ = nullptr;
 }
 
+void Engine::forgetTree(GameObject& tree) {
+    if (destroyQueue_.empty() && !selected_) return;
+    tree.forEach([this](GameObject& o) {
+        std::erase(destroyQueue_, &o);
+        forgetObject(o);
+    });
+}
+
 bool Engine::guarded(Component* component, std::string_view what,
                      const std::function<void()>& work) {
     try {

@@ -121,6 +121,9 @@ private:
     void queueStart(Component& component);
     void forget(Component& component);
     void forgetObject(GameObject& object);
+    // Forgets every object of TREE, which is about to go otherwise than through the destroy
+    // queue (a scene switch): none of them may stay queued or selected.
+    void forgetTree(GameObject& tree);
     // Called whenever the live tree changes shape: a component or child added to a live
     // object, a child released, the roots replaced or reordered. The per-hook lists are then
     // rebuilt before their next pass.

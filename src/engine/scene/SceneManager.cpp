@@ -83,7 +83,10 @@ void SceneManager::applyPendingSwitch() {
 
 void SceneManager::tearDownActive() {
     engine_.treeChanged();
-    for (auto& root : active_.roots) root->destroyComponents();
+    for (auto& root : active_.roots) {
+        engine_.forgetTree(*root);
+        root->destroyComponents();
+    }
     active_.roots.clear();
 }
 
@@ -122,7 +125,10 @@ void SceneManager::destroyAll() {
     held_.reset();
     tearDownActive();
     engine_.treeChanged();
-    for (auto& root : survivors_) root->destroyComponents();
+    for (auto& root : survivors_) {
+        engine_.forgetTree(*root);
+        root->destroyComponents();
+    }
     survivors_.clear();
 }
 

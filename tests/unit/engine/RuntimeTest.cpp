@@ -151,6 +151,15 @@ TEST_F(RuntimeTest, AComponentUnloadedBeforeItsStartNeverStarts) {
     EXPECT_EQ(journal.back(), "next.start");
 }
 
+TEST_F(RuntimeTest, AnObjectQueuedToGoThatLeavesWithItsSceneIsNotDestroyedAgain) {
+    GameObject& holder = root("Holder");
+    engine->destroyLater(holder.addChild("Copy"));
+    engine->scenes().loadNow("Empty");  // the scene goes before the queue is worked off
+    addRecorder(root("Holder")).label = "next";
+    engine->step(1.0 / 60);
+    EXPECT_EQ(journal.back(), "next.start");
+}
+
 TEST_F(RuntimeTest, EveryFrameUpdatesTheComponentsThatHaveAnUpdate) {
     GameObject& holder = root("Holder");
     addRecorder(holder);  // no update of its own, first on the object
