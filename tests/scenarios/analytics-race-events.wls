@@ -33,3 +33,5 @@ press Canvas/HUD/Loading/TapToContinue
 frames 30
 expect scene == MainMenu
 expect analytics contains "MissionStarted_GameTime0:"
+press Canvas/MainScreen/StoreBtn
+expect analytics contains "ShopOpened_GameTime:0:"

@@ -11,7 +11,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AnalyticsEvents.h"
 #include "game/menu/FirstRunValues.h"
 #include "game/menu/GameDataFolder.h"
 #include "game/menu/Menu_Manager.h"
@@ -320,7 +319,6 @@ void Upgrades::BuyUpgradeBtn() {
     if (!boat || !UpgradeCatalogue::validCategory(UpdateObjIndex)) return;
     // Only the level the buy button is offered on is sold, once a frame.
     if (boat->owns(UpdateObjIndex, LeftRightCounter) || !buyPress_.firstThisFrame(engine())) return;
-    const int price = boat->nextLevelPrice(UpdateObjIndex);
     switch (boat->buy(UpdateObjIndex)) {
         case BoatUpgrades::Purchase::NotEnoughCash:
             if (Menu_Manager* menu = Menu_Manager::instance(engine()))
@@ -333,10 +331,6 @@ void Upgrades::BuyUpgradeBtn() {
     }
     showBuyOrFit(true);
     label(*boat);
-    if (auto* events = engine().service<AnalyticsEvents>()) {
-        const std::string& name = catalogue_->categories[static_cast<size_t>(UpdateObjIndex)].name;
-        events->itemPurchased(name + " " + std::to_string(LeftRightCounter), price);
-    }
 }
 
 void Upgrades::FitedBtnFunc() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "unit/game/menu/MenuSceneFixture.h"
 
 namespace wl {
@@ -59,7 +61,10 @@ TEST_F(Workshop, BuyingAndFittingRaisesTheStatsEverywhere) {
     EXPECT_TRUE(shown(workshop->Fitedbtn));
     EXPECT_FALSE(shown(workshop->BuyBtn));
     EXPECT_EQ(fitLabel(), "Fit");
-    EXPECT_EQ(services.calls.back(), "event itemPurchased Engine 1 2060");
+    EXPECT_TRUE(std::none_of(
+        services.calls.begin(), services.calls.end(),
+        [](const std::string& call) { return call.starts_with("event itemPurchased"); }))
+        << "the workshop's purchase sends no analytics event";
     workshop->FitedBtnFunc();
     EXPECT_EQ(store("EngineFitindex1"), 1);
     EXPECT_EQ(store("PowerSV1"), 42);
