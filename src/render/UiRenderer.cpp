@@ -62,7 +62,7 @@ void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
     screen_ = glm::vec2(screen);
     const UiLayout layout(screen);
     for (const UiNode& node : layout.layout(engine.roots()))
-        drawObject(*node.object, node.rect, layout.scale());
+        drawObject(*node.object, node.rect, node.scale);
     textures_->collect();
 }
 
