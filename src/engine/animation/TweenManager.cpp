@@ -4,6 +4,11 @@
 
 namespace wl {
 
+namespace {
+// Frame times add up with rounding errors: thirty frames of 1/60 s are half a second.
+constexpr double kEpsilon = 1e-9;
+}  // namespace
+
 TweenManager::TweenManager(ErrorHandler onError) : onError_(std::move(onError)) {}
 
 TweenId TweenManager::start(TweenSpec spec) {
@@ -33,7 +38,7 @@ TweenId TweenManager::start(TweenSpec spec) {
 }
 
 TweenValues TweenManager::valuesAt(const TweenSpec& spec, double elapsed) {
-    if (spec.duration <= 0 || elapsed >= spec.duration) return spec.to;
+    if (spec.duration <= 0 || elapsed + kEpsilon >= spec.duration) return spec.to;
     const float eased = easeProgress(spec.ease, float(elapsed / spec.duration));
     TweenValues values;
     for (size_t i = 0; i < values.size(); ++i)
@@ -54,7 +59,8 @@ void TweenManager::update(const Time& time) {
 
 void TweenManager::step(Tween& tween, const Time& time) {
     tween.elapsed += tween.spec.clock == Clock::Real ? time.unscaledDeltaTime : time.deltaTime;
-    const bool finished = tween.spec.duration <= 0 || tween.elapsed >= tween.spec.duration;
+    const bool finished =
+        tween.spec.duration <= 0 || tween.elapsed + kEpsilon >= tween.spec.duration;
     if (tween.spec.apply && tween.spec.duration > 0) {
         const TweenValues values = valuesAt(tween.spec, tween.elapsed);
         guarded(tween, [&] { tween.spec.apply(values); });
