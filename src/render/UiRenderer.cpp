@@ -39,7 +39,7 @@ UiRenderer::UiRenderer() : program_("ui", shaders::kUiVertex, shaders::kUiFragme
 
 void UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
     log_ = &log;
-    stream_.emplace(std::initializer_list<int>{2, 2, 4});
+    for (auto& stream : streams_) stream.emplace(std::initializer_list<int>{2, 2, 4});
     textures_.emplace();
     std::string error;
     font_ = FontFace::load(fontFile, error);
@@ -59,10 +59,13 @@ void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
     batches_.clear();
     backdrop_.reset();
     firstShown_ = 0;
+    dims_.clear();
+    worldTint_ = 1;
     screen_ = glm::vec2(screen);
     const UiLayout layout(screen);
     for (const UiNode& node : layout.layout(engine.roots()))
         drawObject(*node.object, node.rect, node.scale);
+    foldDims();
     textures_->collect();
 }
 
@@ -70,7 +73,10 @@ void UiRenderer::draw(glm::ivec2 screen) {
     if (batches_.empty() || GLsizei(floats_.size() / 8) <= firstShown_ || !program_.use(*log_))
         return;
     if (font_ && font_->takeAtlasChange()) uploadAtlas();
-    stream_->upload(floats_);
+    if (!streams_[stream_]->holds(floats_)) {
+        stream_ = (stream_ + 1) % kStreams;
+        streams_[stream_]->upload(floats_);
+    }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -84,7 +90,7 @@ void UiRenderer::draw(glm::ivec2 screen) {
         if (count <= 0) continue;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glUniform1f(glyphs, batch.glyphs ? 1.0f : 0.0f);
-        stream_->draw(first, count);
+        streams_[stream_]->draw(first, count);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -179,6 +185,23 @@ void UiRenderer::drawText(const Text& text, const UiRect& rect, float scale, Col
 void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
                       GLuint texture, bool glyphs) {
     if (color.a <= 0) return;
+    // Cut to the screen: a rasteriser on the CPU pays dearly for the parts of a large quad
+    // outside it (a dialog's dim sliding in is three screens tall).
+    const glm::vec2 size = high - low;
+    if (size.x <= 0 || size.y <= 0) return;
+    const glm::vec2 cutLow = glm::max(low, glm::vec2(0.0f));
+    const glm::vec2 cutHigh = glm::min(high, screen_);
+    if (cutLow.x >= cutHigh.x || cutLow.y >= cutHigh.y) return;
+    const glm::vec2 uvSpan = uvHigh - uvLow;
+    const glm::vec2 newUvLow = uvLow + uvSpan * (cutLow - low) / size;
+    uvHigh = uvLow + uvSpan * (cutHigh - low) / size;
+    uvLow = newUvLow;
+    low = cutLow;
+    high = cutHigh;
+    if (isDim(low, high, color, texture, glyphs)) {
+        dims_.push_back({floats_.size(), 1 - color.a});
+        return;
+    }
     noteBackdrop(low, high, color, texture, glyphs);
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().glyphs != glyphs)
         batches_.push_back({texture, glyphs, GLint(floats_.size() / 8), 0});
@@ -191,12 +214,43 @@ void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 
     batches_.back().count += 6;
 }
 
+bool UiRenderer::isDim(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,
+                       bool glyphs) const {
+    const bool covers = low.x <= 0 && low.y <= 0 && high.x >= screen_.x && high.y >= screen_.y;
+    return covers && !glyphs && texture == textures_->white() && color.r == 0 && color.g == 0 &&
+           color.b == 0 && color.a < 1;
+}
+
+// Each vertex takes the darkening of every dim queued after it; the world, of all of them. A
+// backdrop hides what came before it, dims included (noteBackdrop drops those).
+void UiRenderer::foldDims() {
+    if (dims_.empty()) return;
+    float keep = 1;
+    size_t next = dims_.size();
+    for (size_t v = floats_.size() / 8; v-- > 0;) {
+        while (next > 0 && dims_[next - 1].floatsBefore > v * 8) keep *= dims_[--next].keep;
+        if (keep == 1) continue;
+        float* vertex = &floats_[v * 8];
+        vertex[4] *= keep;
+        vertex[5] *= keep;
+        vertex[6] *= keep;
+    }
+    while (next > 0) keep *= dims_[--next].keep;
+    worldTint_ = keep;
+    if (backdrop_) {
+        backdrop_->r *= keep;
+        backdrop_->g *= keep;
+        backdrop_->b *= keep;
+    }
+}
+
 void UiRenderer::noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,
                               bool glyphs) {
     const bool covers = low.x <= 0 && low.y <= 0 && high.x >= screen_.x && high.y >= screen_.y;
     if (!covers || glyphs || texture != textures_->white() || color.a < 1) return;
     backdrop_ = color;
     firstShown_ = GLint(floats_.size() / 8) + 6;
+    dims_.clear();
 }
 
 }  // namespace wl
