@@ -11,24 +11,24 @@ constexpr double kEpsilon = 1e-9;
 
 TweenManager::TweenManager(ErrorHandler onError) : onError_(std::move(onError)) {}
 
-TweenId TweenManager::start(TweenSpec spec) {
-    if (spec.target)
+TweenId TweenManager::start(TweenPlan plan) {
+    if (plan.target)
         for (Tween& running : tweens_)
-            if (!running.dead && running.spec.target == spec.target &&
-                running.spec.channel == spec.channel) {
+            if (!running.dead && running.plan.target == plan.target &&
+                running.plan.channel == plan.channel) {
                 running.dead = true;
                 ++dead_;
             }
     if (!updating_) compact();
     Tween tween;
     tween.id = nextId_++;
-    tween.spec = std::move(spec);
+    tween.plan = std::move(plan);
     // A tween without length shows its end at once; it completes with the next frame's step.
-    if (tween.spec.duration <= 0 && tween.spec.apply) {
+    if (tween.plan.duration <= 0 && tween.plan.apply) {
         try {
-            tween.spec.apply(tween.spec.to);
+            tween.plan.apply(tween.plan.to);
         } catch (...) {
-            if (onError_) onError_(tween.spec.owner, std::current_exception());
+            if (onError_) onError_(tween.plan.owner, std::current_exception());
             return 0;
         }
     }
@@ -37,12 +37,12 @@ TweenId TweenManager::start(TweenSpec spec) {
     return id;
 }
 
-TweenValues TweenManager::valuesAt(const TweenSpec& spec, double elapsed) {
-    if (spec.duration <= 0 || elapsed + kEpsilon >= spec.duration) return spec.to;
-    const float eased = easeProgress(spec.ease, float(elapsed / spec.duration));
+TweenValues TweenManager::valuesAt(const TweenPlan& plan, double elapsed) {
+    if (plan.duration <= 0 || elapsed + kEpsilon >= plan.duration) return plan.to;
+    const float eased = easeProgress(plan.ease, float(elapsed / plan.duration));
     TweenValues values;
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = spec.from[i] + (spec.to[i] - spec.from[i]) * eased;
+        values[i] = plan.from[i] + (plan.to[i] - plan.from[i]) * eased;
     return values;
 }
 
@@ -58,18 +58,18 @@ void TweenManager::update(const Time& time) {
 }
 
 void TweenManager::step(Tween& tween, const Time& time) {
-    tween.elapsed += tween.spec.clock == Clock::Real ? time.unscaledDeltaTime : time.deltaTime;
+    tween.elapsed += tween.plan.clock == Clock::Real ? time.unscaledDeltaTime : time.deltaTime;
     const bool finished =
-        tween.spec.duration <= 0 || tween.elapsed + kEpsilon >= tween.spec.duration;
-    if (tween.spec.apply && tween.spec.duration > 0) {
-        const TweenValues values = valuesAt(tween.spec, tween.elapsed);
-        guarded(tween, [&] { tween.spec.apply(values); });
+        tween.plan.duration <= 0 || tween.elapsed + kEpsilon >= tween.plan.duration;
+    if (tween.plan.apply && tween.plan.duration > 0) {
+        const TweenValues values = valuesAt(tween.plan, tween.elapsed);
+        guarded(tween, [&] { tween.plan.apply(values); });
     }
     if (!finished || tween.dead) return;
     const TweenId id = tween.id;
     // The callback may start tweens, which can move the vector: keep what it needs.
-    std::function<void()> onComplete = std::move(tween.spec.onComplete);
-    Component* owner = tween.spec.owner;
+    std::function<void()> onComplete = std::move(tween.plan.onComplete);
+    Component* owner = tween.plan.owner;
     kill(id);
     if (!onComplete) return;
     try {
@@ -85,7 +85,7 @@ void TweenManager::guarded(Tween& tween, const std::function<void()>& work) {
     } catch (...) {
         tween.dead = true;
         ++dead_;
-        if (onError_) onError_(tween.spec.owner, std::current_exception());
+        if (onError_) onError_(tween.plan.owner, std::current_exception());
     }
 }
 
@@ -101,7 +101,7 @@ void TweenManager::kill(TweenId id) {
 void TweenManager::killOwnedBy(const Component* owner) {
     if (!owner) return;
     for (Tween& tween : tweens_)
-        if (tween.spec.owner == owner && !tween.dead) {
+        if (tween.plan.owner == owner && !tween.dead) {
             tween.dead = true;
             ++dead_;
         }
@@ -111,7 +111,7 @@ void TweenManager::killOwnedBy(const Component* owner) {
 void TweenManager::forget(const Component* component) {
     if (!component || tweens_.empty()) return;
     for (Tween& tween : tweens_)
-        if ((tween.spec.owner == component || tween.spec.target == component) && !tween.dead) {
+        if ((tween.plan.owner == component || tween.plan.target == component) && !tween.dead) {
             tween.dead = true;
             ++dead_;
         }
@@ -135,7 +135,7 @@ size_t TweenManager::count() const {
 
 size_t TweenManager::countOwnedBy(const Component* owner) const {
     return size_t(std::count_if(tweens_.begin(), tweens_.end(), [owner](const Tween& t) {
-        return t.spec.owner == owner && !t.dead;
+        return t.plan.owner == owner && !t.dead;
     }));
 }
 

@@ -24,7 +24,7 @@ enum class TweenChannel : uint8_t { Position, Scale, Color, Other };
 // One value (up to four numbers: a position, a scale, a colour) moved from `from` to `to` over
 // `duration` seconds along `ease`, on game time (Clock::Game, follows the time scale) or real
 // time (Clock::Real). `apply` writes each step's values; `onComplete` runs once after the last.
-struct TweenSpec {
+struct TweenPlan {
     Component* owner = nullptr;   // stops the tween when it is disabled or destroyed
     Component* target = nullptr;  // the component written; its destruction stops the tween too
     TweenChannel channel = TweenChannel::Other;
@@ -49,7 +49,7 @@ public:
 
     explicit TweenManager(ErrorHandler onError = {});
 
-    TweenId start(TweenSpec spec);
+    TweenId start(TweenPlan plan);
     void update(const Time& time);
 
     void kill(TweenId id);
@@ -66,12 +66,12 @@ public:
 private:
     struct Tween {
         TweenId id = 0;
-        TweenSpec spec;
+        TweenPlan plan;
         double elapsed = 0;
         bool dead = false;
     };
 
-    static TweenValues valuesAt(const TweenSpec& spec, double elapsed);
+    static TweenValues valuesAt(const TweenPlan& plan, double elapsed);
     void step(Tween& tween, const Time& time);
     void guarded(Tween& tween, const std::function<void()>& work);
     void compact();

@@ -152,19 +152,19 @@ Routine EasyUIAnimate::DoMove() {
     if (!thisRect_) co_return;
     thisRect_->anchoredPosition = {MoveStartX, MoveStartY};
     co_await WaitSeconds{MoveDelay};
-    TweenSpec spec;
-    spec.owner = this;
-    spec.target = thisRect_;
-    spec.channel = TweenChannel::Position;
-    spec.from = {MoveStartX, MoveStartY, 0, 0};
-    spec.to = {MoveEndX, MoveEndY, 0, 0};
-    spec.duration = duration(MoveTime, "MoveTime");
-    spec.ease = MoveEasy;
-    spec.clock = clockFor(MoveIgnoreTimescale);
+    TweenPlan plan;
+    plan.owner = this;
+    plan.target = thisRect_;
+    plan.channel = TweenChannel::Position;
+    plan.from = {MoveStartX, MoveStartY, 0, 0};
+    plan.to = {MoveEndX, MoveEndY, 0, 0};
+    plan.duration = duration(MoveTime, "MoveTime");
+    plan.ease = MoveEasy;
+    plan.clock = clockFor(MoveIgnoreTimescale);
     RectTransform* rect = thisRect_;
-    spec.apply = [rect](const TweenValues& v) { rect->anchoredPosition = {v[0], v[1]}; };
-    spec.onComplete = [this] { OnCompleteDoMoveX(); };
-    engine().tweens().start(std::move(spec));
+    plan.apply = [rect](const TweenValues& v) { rect->anchoredPosition = {v[0], v[1]}; };
+    plan.onComplete = [this] { OnCompleteDoMoveX(); };
+    engine().tweens().start(std::move(plan));
 }
 
 void EasyUIAnimate::OnCompleteDoMoveX() {
@@ -204,20 +204,20 @@ void EasyUIAnimate::PopingOnCompleteStageTwo() {
 }
 
 void EasyUIAnimate::tweenScale(float to, double seconds, Ease ease, void (EasyUIAnimate::*then)()) {
-    TweenSpec spec;
-    spec.owner = this;
-    spec.channel = TweenChannel::Scale;
+    TweenPlan plan;
+    plan.owner = this;
+    plan.channel = TweenChannel::Scale;
     const float from = gameObject().transform.scale.x;
-    spec.from = {from, 0, 0, 0};
-    spec.to = {to, 0, 0, 0};
-    spec.duration = seconds;
-    spec.ease = ease;
-    spec.clock = clockFor(ScaleIgnoreTimescale);
+    plan.from = {from, 0, 0, 0};
+    plan.to = {to, 0, 0, 0};
+    plan.duration = seconds;
+    plan.ease = ease;
+    plan.clock = clockFor(ScaleIgnoreTimescale);
     // The element's scale has one tween at a time, whichever of its animations started it.
-    spec.target = thisRect_ ? static_cast<Component*>(thisRect_) : this;
-    spec.apply = [this](const TweenValues& v) { setScale(v[0]); };
-    spec.onComplete = [this, then] { (this->*then)(); };
-    engine().tweens().start(std::move(spec));
+    plan.target = thisRect_ ? static_cast<Component*>(thisRect_) : this;
+    plan.apply = [this](const TweenValues& v) { setScale(v[0]); };
+    plan.onComplete = [this, then] { (this->*then)(); };
+    engine().tweens().start(std::move(plan));
 }
 
 void EasyUIAnimate::setScale(float scale) {
@@ -252,21 +252,21 @@ void EasyUIAnimate::BoomerangColorOnComplete() {
 
 // One tween moves every colour target together, so the fade completes once, not once a target.
 void EasyUIAnimate::fadeTo(Color to, void (EasyUIAnimate::*then)()) {
-    TweenSpec spec;
+    TweenPlan plan;
     Graphic* first = image_  ? static_cast<Graphic*>(image_)
                      : text_ ? static_cast<Graphic*>(text_)
                              : static_cast<Graphic*>(rawImage_);
-    spec.owner = this;
-    spec.target = first ? static_cast<Component*>(first) : this;
-    spec.channel = TweenChannel::Color;
-    spec.from = values(first ? first->color : to);
-    spec.to = values(to);
-    spec.duration = duration(DoColorTime, "DoColorTime");
-    spec.ease = ColorEase;
-    spec.clock = clockFor(ColorIgnoreTimescale);
-    spec.apply = [this](const TweenValues& v) { setColor(color(v)); };
-    spec.onComplete = [this, then] { (this->*then)(); };
-    engine().tweens().start(std::move(spec));
+    plan.owner = this;
+    plan.target = first ? static_cast<Component*>(first) : this;
+    plan.channel = TweenChannel::Color;
+    plan.from = values(first ? first->color : to);
+    plan.to = values(to);
+    plan.duration = duration(DoColorTime, "DoColorTime");
+    plan.ease = ColorEase;
+    plan.clock = clockFor(ColorIgnoreTimescale);
+    plan.apply = [this](const TweenValues& v) { setColor(color(v)); };
+    plan.onComplete = [this, then] { (this->*then)(); };
+    engine().tweens().start(std::move(plan));
 }
 
 void EasyUIAnimate::setColor(Color c) {

@@ -18,19 +18,19 @@ struct TweenManagerTest : ::testing::Test, test::EngineFixture {
         engine->runPendingStarts();
     }
 
-    TweenSpec slide(double seconds, Clock clock = Clock::Game) {
-        TweenSpec spec;
-        spec.owner = rect;
-        spec.target = rect;
-        spec.channel = TweenChannel::Position;
-        spec.from = {0, 0, 0, 0};
-        spec.to = {100, 50, 0, 0};
-        spec.duration = seconds;
-        spec.clock = clock;
+    TweenPlan slide(double seconds, Clock clock = Clock::Game) {
+        TweenPlan plan;
+        plan.owner = rect;
+        plan.target = rect;
+        plan.channel = TweenChannel::Position;
+        plan.from = {0, 0, 0, 0};
+        plan.to = {100, 50, 0, 0};
+        plan.duration = seconds;
+        plan.clock = clock;
         RectTransform* target = rect;
-        spec.apply = [target](const TweenValues& v) { target->anchoredPosition = {v[0], v[1]}; };
-        spec.onComplete = [this] { ++completions; };
-        return spec;
+        plan.apply = [target](const TweenValues& v) { target->anchoredPosition = {v[0], v[1]}; };
+        plan.onComplete = [this] { ++completions; };
+        return plan;
     }
 
     TweenManager& tweens() { return engine->tweens(); }
@@ -92,22 +92,22 @@ TEST_F(TweenManagerTest, ZeroLengthShowsTheEndAtOnceAndCompletesNextFrame) {
 
 TEST_F(TweenManagerTest, ATweenRestartingItselfWithoutLengthRunsOnceAFrame) {
     std::function<void()> again;
-    TweenSpec spec = slide(0);
+    TweenPlan plan = slide(0);
     again = [&] {
         ++completions;
-        TweenSpec next = slide(0);
+        TweenPlan next = slide(0);
         next.onComplete = again;
         tweens().start(std::move(next));
     };
-    spec.onComplete = again;
-    tweens().start(std::move(spec));
+    plan.onComplete = again;
+    tweens().start(std::move(plan));
     run(0.5);
     EXPECT_EQ(completions, 30);
 }
 
 TEST_F(TweenManagerTest, ANewTweenOfTheSameValueReplacesTheRunningOne) {
     const TweenId first = tweens().start(slide(1));
-    TweenSpec back = slide(0.5);
+    TweenPlan back = slide(0.5);
     back.to = {-100, 0, 0, 0};
     tweens().start(std::move(back));
     EXPECT_FALSE(tweens().running(first));
@@ -130,10 +130,10 @@ TEST_F(TweenManagerTest, DisablingTheOwnerStopsItsTweensWithoutCompletingThem) {
 TEST_F(TweenManagerTest, DestroyingTheTargetStopsTheTween) {
     GameObject& other = engine->find("Holder")->addChild("Other");
     auto& target = other.addComponent<RectTransform>();
-    TweenSpec spec = slide(1);
-    spec.target = &target;
-    spec.apply = [&target](const TweenValues& v) { target.anchoredPosition.x = v[0]; };
-    tweens().start(std::move(spec));
+    TweenPlan plan = slide(1);
+    plan.target = &target;
+    plan.apply = [&target](const TweenValues& v) { target.anchoredPosition.x = v[0]; };
+    tweens().start(std::move(plan));
     engine->destroyLater(other);
     run(1.1);  // would write into a destroyed component if it went on
     EXPECT_EQ(tweens().count(), 0u);
@@ -141,7 +141,7 @@ TEST_F(TweenManagerTest, DestroyingTheTargetStopsTheTween) {
 }
 
 TEST_F(TweenManagerTest, AFailingStepIsLoggedAndStopsOnlyThatTween) {
-    TweenSpec failing = slide(0.5);
+    TweenPlan failing = slide(0.5);
     failing.target = nullptr;
     failing.apply = [](const TweenValues&) { throw std::runtime_error("boom"); };
     tweens().start(std::move(failing));
