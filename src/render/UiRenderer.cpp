@@ -57,6 +57,7 @@ UiRenderer::~UiRenderer() {
 void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
     floats_.clear();
     batches_.clear();
+    quads_.clear();
     backdrop_.reset();
     firstShown_ = 0;
     dims_.clear();
@@ -66,6 +67,7 @@ void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
     for (const UiNode& node : layout.layout(engine.roots()))
         drawObject(*node.object, node.rect, node.scale);
     foldDims();
+    batchQuads();
     textures_->collect();
 }
 
@@ -203,15 +205,63 @@ void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 
         return;
     }
     noteBackdrop(low, high, color, texture, glyphs);
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().glyphs != glyphs)
-        batches_.push_back({texture, glyphs, GLint(floats_.size() / 8), 0});
+    quads_.push_back({low, high, texture, glyphs});
     const float corners[6][4] = {
         {low.x, low.y, uvLow.x, uvLow.y},     {high.x, low.y, uvHigh.x, uvLow.y},
         {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, low.y, uvLow.x, uvLow.y},
         {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, high.y, uvLow.x, uvHigh.y}};
     for (const auto& c : corners)
         floats_.insert(floats_.end(), {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a});
-    batches_.back().count += 6;
+}
+
+// Quads are drawn in batches of one texture. A quad joins the last batch of its texture when it
+// overlaps nothing queued in the batches after that one (so moving it earlier changes no
+// pixel); a button's image and label then make two batches for all the buttons of a panel
+// rather than two each, which saves a CPU rasteriser most of a draw's fixed cost. Quads
+// before a backdrop are left out.
+void UiRenderer::batchQuads() {
+    struct Gathered {
+        GLuint texture;
+        bool glyphs;
+        std::vector<size_t> quads;
+        glm::vec2 low, high;  // around every quad of the batch
+    };
+    const auto overlaps = [](glm::vec2 aLow, glm::vec2 aHigh, glm::vec2 bLow, glm::vec2 bHigh) {
+        return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+    };
+    std::vector<Gathered> gathered;
+    for (size_t q = size_t(firstShown_) / 6; q < quads_.size(); ++q) {
+        const Quad& quad = quads_[q];
+        size_t target = gathered.size();
+        for (size_t b = gathered.size(); b-- > 0;) {
+            Gathered& batch = gathered[b];
+            if (batch.texture == quad.texture && batch.glyphs == quad.glyphs) {
+                target = b;
+                break;
+            }
+            if (!overlaps(quad.low, quad.high, batch.low, batch.high)) continue;
+            const bool blocked = std::any_of(batch.quads.begin(), batch.quads.end(), [&](size_t i) {
+                return overlaps(quad.low, quad.high, quads_[i].low, quads_[i].high);
+            });
+            if (blocked) break;
+        }
+        if (target == gathered.size())
+            gathered.push_back({quad.texture, quad.glyphs, {}, quad.low, quad.high});
+        Gathered& batch = gathered[target];
+        batch.quads.push_back(q);
+        batch.low = glm::min(batch.low, quad.low);
+        batch.high = glm::max(batch.high, quad.high);
+    }
+    ordered_.clear();
+    for (const Gathered& batch : gathered) {
+        batches_.push_back({batch.texture, batch.glyphs, GLint(ordered_.size() / 8),
+                            GLsizei(batch.quads.size() * 6)});
+        for (size_t q : batch.quads)
+            ordered_.insert(ordered_.end(), floats_.begin() + std::ptrdiff_t(q * 48),
+                            floats_.begin() + std::ptrdiff_t(q * 48 + 48));
+    }
+    floats_.swap(ordered_);
+    firstShown_ = 0;
 }
 
 bool UiRenderer::isDim(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,

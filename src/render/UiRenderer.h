@@ -66,6 +66,7 @@ private:
     void noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture, bool glyphs);
     bool isDim(glm::vec2 low, glm::vec2 high, Color color, GLuint texture, bool glyphs) const;
     void foldDims();
+    void batchQuads();
     void uploadAtlas();
 
     Log* log_ = nullptr;
@@ -88,6 +89,13 @@ private:
         float keep;           // 1 - its opacity
     };
     std::vector<Dim> dims_;
+    struct Quad {
+        glm::vec2 low, high;
+        GLuint texture;
+        bool glyphs;
+    };
+    std::vector<Quad> quads_;  // in the order they were laid out, six vertices each
+    std::vector<float> ordered_;
     float worldTint_ = 1;
 };
 
