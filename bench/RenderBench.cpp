@@ -273,9 +273,10 @@ static void BM_MenuOverEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// The menu with a dialog coming in, frame after frame (the settings panel, opened again every
-// 0.45 s, so it is always sliding and easing in), against the empty frame, interleaved.
-static void BM_MenuPanelOverEmpty(benchmark::State& state) {
+// The menu with a dialog coming in, frame after frame (opened again every 0.45 s, so it is
+// always sliding and easing in), against the empty frame, interleaved: the settings panel, the
+// largest of the menu's dialogs, and the exit confirmation, a common small one.
+static void BM_MenuPanelOverEmpty(benchmark::State& state, const char* panelPath) {
     Rig rig = openMenuRig(state);
     if (!rig.window) return;
     wl::Engine& engine = rig.app->engine();
@@ -284,7 +285,7 @@ static void BM_MenuPanelOverEmpty(benchmark::State& state) {
         state, rig, [&] { engine.scenes().loadNow("MainMenu"); },
         [&] {
             if (frame++ % 27 == 0)
-                if (wl::GameObject* panel = engine.find("Canvas/SettingsPanel")) {
+                if (wl::GameObject* panel = engine.find(panelPath)) {
                     panel->setActive(false);
                     panel->setActive(true);
                 }
@@ -294,7 +295,12 @@ static void BM_MenuPanelOverEmpty(benchmark::State& state) {
         });
     state.counters["tweens"] = double(engine.tweens().count());
 }
-BENCHMARK(BM_MenuPanelOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_MenuPanelOverEmpty, Settings, "Canvas/SettingsPanel")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(BM_MenuPanelOverEmpty, Exit, "Canvas/ExitDialog")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 namespace {
 
