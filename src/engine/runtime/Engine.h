@@ -30,9 +30,9 @@ struct ClassInfo;
 
 // The running world: clocks, the object tree of the active scene and of surviving objects,
 // delayed calls, routines, trigger volumes, single instances and services. One frame is step():
-//   physics steps of 0.02 game s (fixed updates, trigger overlaps), pending starts, tweens, updates,
-//   due delayed calls, routines, late updates, deferred destruction, then a requested scene
-//   switch.
+//   physics steps of 0.02 game s (fixed updates, trigger overlaps), pending starts, tweens,
+//   updates, due delayed calls, routines, late updates, deferred destruction, then a requested
+//   scene switch.
 class Engine {
 public:
     Engine(Log& log, PreferenceStore& store, Settings& settings);
