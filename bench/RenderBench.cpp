@@ -1,7 +1,8 @@
 // Drawing cost under a real GL context (run under xvfb-run; Mesa's llvmpipe when there is no
 // GPU): a frame of the game's splash scene (the title over a water backdrop; the fixture
 // showcase splash when the game has none), of the loading screen, of the race and of the main
-// menu, against an empty frame (clear and swap only) in the same run; and the time from starting the game process to its
+// menu (also with a dialog coming in), against an empty frame (clear and swap only) in the same
+// run; and the time from starting the game process to its
 // first drawn frame, as the game itself reports it.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -274,6 +275,35 @@ static void BM_MenuOverEmpty(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_MenuOverEmpty)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The menu with a dialog coming in, frame after frame (opened again every 0.45 s, so it is
+// always sliding and easing in), against the empty frame, interleaved: the settings panel, the
+// largest of the menu's dialogs, and the exit confirmation, a common small one.
+static void BM_MenuPanelOverEmpty(benchmark::State& state, const char* panelPath) {
+    Rig rig = openMenuRig(state);
+    if (!rig.window) return;
+    wl::Engine& engine = rig.app->engine();
+    int frame = 0;
+    compareWithEmpty(
+        state, rig, [&] { engine.scenes().loadNow("MainMenu"); },
+        [&] {
+            if (frame++ % 27 == 0)
+                if (wl::GameObject* panel = engine.find(panelPath)) {
+                    panel->setActive(false);
+                    panel->setActive(true);
+                }
+            rig.window->pollEvents(engine);
+            rig.app->frame(1.0 / 60);
+            rig.window->draw(engine);
+        });
+    state.counters["tweens"] = double(engine.tweens().count());
+}
+BENCHMARK_CAPTURE(BM_MenuPanelOverEmpty, Settings, "Canvas/SettingsPanel")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(BM_MenuPanelOverEmpty, Exit, "Canvas/ExitDialog")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 namespace {
 

@@ -20,6 +20,7 @@ public:
     // Uploads FLOATS (whole vertices), unless the buffer holds them already; draw() then draws
     // them as triangles, from FIRST for COUNT vertices.
     void upload(const std::vector<float>& floats);
+    bool holds(const std::vector<float>& floats) const { return floats == uploaded_; }
     void draw(GLint first, GLsizei count) const;
     // The same for INDICES into the uploaded vertices, three a triangle.
     void uploadIndices(const std::vector<uint32_t>& indices);

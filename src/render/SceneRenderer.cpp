@@ -95,14 +95,16 @@ void SceneRenderer::collect(GameObject& object, const glm::mat4& parentWorld) {
     for (const auto& child : object.children()) collect(*child, world);
 }
 
-void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality) {
+void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality,
+                         float tint) {
+    tint_ = tint;
     Camera* camera = Camera::current(engine);
     glDisable(GL_CULL_FACE);
     const bool sky = !camera || camera->clearSky;
     // Below the horizon the sky would be its horizon colour: clearing to it (nearly free, even
     // on the CPU) leaves the gradient to the region above.
     const Color c = sky ? Color{kHorizon.r, kHorizon.g, kHorizon.b, 1} : camera->clearColor;
-    glClearColor(c.r, c.g, c.b, 1);
+    glClearColor(c.r * tint, c.g * tint, c.b * tint, 1);
     glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -145,8 +147,8 @@ void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region) {
     skyStream_->upload(SkyRegion::triangles(region));
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
-    glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith));
+    glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon * tint_));
+    glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith * tint_));
     skyStream_->draw(0, GLsizei(3 * (region.size() - 2)));
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
@@ -232,6 +234,7 @@ void SceneRenderer::drawShapes(Shapes& shapes, const View& view) {
     glUniform3fv(mesh_.uniform("uLight"), 1, glm::value_ptr(kLight));
     glUniform3fv(mesh_.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
     glUniform1f(mesh_.uniform("uFogDistance"), view.fogDistance);
+    glUniform1f(mesh_.uniform("uTint"), tint_);
     shapes.stream->upload(shapes.batch.corners());
     shapes.stream->uploadIndices(shapes.batch.indices());
     // Every solid's faces are wound to face outwards, which the mirrored (left-handed) view
@@ -318,6 +321,7 @@ void SceneRenderer::drawWater(const View& view, const RenderQuality& quality) {
     glUniform3fv(program.uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
     glUniform1f(program.uniform("uFogDistance"), view.fogDistance);
+    glUniform1f(program.uniform("uTint"), tint_);
     for (const auto& [surface, world] : shown_.waters) {
         const WaterSurface& water = *surface;
         const glm::mat4 model = glm::scale(world, glm::vec3(water.size.x, 1, water.size.z));
@@ -365,6 +369,7 @@ void SceneRenderer::drawParticles(const View& view) {
     particleStream_->uploadIndices(particleIndices_);
     glUniformMatrix4fv(particles_.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
+    glUniform1f(particles_.uniform("uTint"), tint_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -38,9 +38,12 @@ public:
     void init(Log& log);
     ~SceneRenderer();
 
-    void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality);
+    // TINT (0..1) darkens everything drawn: the dims of the UI above, folded in (UiRenderer).
+    void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality,
+              float tint = 1);
 
 private:
+    float tint_ = 1;
     struct View {
         glm::mat4 viewProjection;
         glm::vec3 eye;

@@ -52,12 +52,13 @@ in float vDistance;
 uniform vec3 uLight;
 uniform vec3 uFogColor;
 uniform float uFogDistance;
+uniform float uTint;
 out vec4 outColor;
 void main() {
     float diffuse = abs(dot(normalize(vNormal), uLight));
     vec3 lit = vPaint.rgb * (0.42 + 0.58 * diffuse);
     float fog = clamp(vDistance / uFogDistance, 0.0, 1.0);
-    outColor = vec4(mix(lit, uFogColor, fog * fog), vPaint.a);
+    outColor = vec4(mix(lit, uFogColor, fog * fog) * uTint, vPaint.a);
 }
 )";
 
@@ -98,6 +99,7 @@ uniform vec4 uColor;
 uniform vec4 uHighlight;
 uniform vec3 uFogColor;
 uniform float uFogDistance;
+uniform float uTint;
 out vec4 outColor;
 void main() {
 #ifdef COMPUTED_RIPPLES
@@ -116,7 +118,7 @@ void main() {
 #endif
     vec3 water = mix(uColor.rgb, uHighlight.rgb, ripple * ripple);
     float fog = clamp(vDistance / uFogDistance, 0.0, 1.0);
-    outColor = vec4(mix(water, uFogColor, fog * fog), 1.0);
+    outColor = vec4(mix(water, uFogColor, fog * fog) * uTint, 1.0);
 }
 )";
 
@@ -138,10 +140,11 @@ const char* const kParticleFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+uniform float uTint;
 out vec4 outColor;
 void main() {
     float r = min(length(vUv * 2.0 - 1.0), 1.0);
-    outColor = vec4(vColor.rgb, vColor.a * (1.0 - r) * (1.0 - r));
+    outColor = vec4(vColor.rgb * uTint, vColor.a * (1.0 - r) * (1.0 - r));
 }
 )";
 

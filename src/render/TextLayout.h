@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace wl {
 
 // One laid-out line: the characters [begin, end) of the text and its width.
@@ -13,9 +15,6 @@ struct TextLine {
     size_t end = 0;
     float width = 0;
 };
-
-// UTF-8 to code points; a malformed byte reads as U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
 
 // Breaks TEXT into lines at '\n' and, where a line would be wider than MAX_WIDTH, at the last
 // space before that point (a word longer than the width is cut between characters). The spaces

@@ -39,7 +39,7 @@ UiRenderer::UiRenderer() : program_("ui", shaders::kUiVertex, shaders::kUiFragme
 
 void UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
     log_ = &log;
-    stream_.emplace(std::initializer_list<int>{2, 2, 4});
+    for (auto& stream : streams_) stream.emplace(std::initializer_list<int>{2, 2, 4});
     textures_.emplace();
     std::string error;
     font_ = FontFace::load(fontFile, error);
@@ -57,12 +57,17 @@ UiRenderer::~UiRenderer() {
 void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
     floats_.clear();
     batches_.clear();
+    quads_.clear();
     backdrop_.reset();
     firstShown_ = 0;
+    dims_.clear();
+    worldTint_ = 1;
     screen_ = glm::vec2(screen);
     const UiLayout layout(screen);
     for (const UiNode& node : layout.layout(engine.roots()))
-        drawObject(*node.object, node.rect, layout.scale());
+        drawObject(*node.object, node.rect, node.scale);
+    foldDims();
+    batchQuads();
     textures_->collect();
 }
 
@@ -70,7 +75,10 @@ void UiRenderer::draw(glm::ivec2 screen) {
     if (batches_.empty() || GLsizei(floats_.size() / 8) <= firstShown_ || !program_.use(*log_))
         return;
     if (font_ && font_->takeAtlasChange()) uploadAtlas();
-    stream_->upload(floats_);
+    if (!streams_[stream_]->holds(floats_)) {
+        stream_ = (stream_ + 1) % kStreams;
+        streams_[stream_]->upload(floats_);
+    }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -84,7 +92,7 @@ void UiRenderer::draw(glm::ivec2 screen) {
         if (count <= 0) continue;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glUniform1f(glyphs, batch.glyphs ? 1.0f : 0.0f);
-        stream_->draw(first, count);
+        streams_[stream_]->draw(first, count);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -179,16 +187,111 @@ void UiRenderer::drawText(const Text& text, const UiRect& rect, float scale, Col
 void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
                       GLuint texture, bool glyphs) {
     if (color.a <= 0) return;
+    // Cut to the screen: a rasteriser on the CPU pays dearly for the parts of a large quad
+    // outside it (a dialog's dim sliding in is three screens tall).
+    const glm::vec2 size = high - low;
+    if (size.x <= 0 || size.y <= 0) return;
+    const glm::vec2 cutLow = glm::max(low, glm::vec2(0.0f));
+    const glm::vec2 cutHigh = glm::min(high, screen_);
+    if (cutLow.x >= cutHigh.x || cutLow.y >= cutHigh.y) return;
+    const glm::vec2 uvSpan = uvHigh - uvLow;
+    const glm::vec2 newUvLow = uvLow + uvSpan * (cutLow - low) / size;
+    uvHigh = uvLow + uvSpan * (cutHigh - low) / size;
+    uvLow = newUvLow;
+    low = cutLow;
+    high = cutHigh;
+    if (isDim(low, high, color, texture, glyphs)) {
+        dims_.push_back({floats_.size(), 1 - color.a});
+        return;
+    }
     noteBackdrop(low, high, color, texture, glyphs);
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().glyphs != glyphs)
-        batches_.push_back({texture, glyphs, GLint(floats_.size() / 8), 0});
+    quads_.push_back({low, high, texture, glyphs});
     const float corners[6][4] = {
         {low.x, low.y, uvLow.x, uvLow.y},     {high.x, low.y, uvHigh.x, uvLow.y},
         {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, low.y, uvLow.x, uvLow.y},
         {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, high.y, uvLow.x, uvHigh.y}};
     for (const auto& c : corners)
         floats_.insert(floats_.end(), {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a});
-    batches_.back().count += 6;
+}
+
+// Quads are drawn in batches of one texture. A quad joins the last batch of its texture when it
+// overlaps nothing queued in the batches after that one (so moving it earlier changes no
+// pixel); a button's image and label then make two batches for all the buttons of a panel
+// rather than two each, which saves a CPU rasteriser most of a draw's fixed cost. Quads
+// before a backdrop are left out.
+void UiRenderer::batchQuads() {
+    struct Gathered {
+        GLuint texture;
+        bool glyphs;
+        std::vector<size_t> quads;
+        glm::vec2 low, high;  // around every quad of the batch
+    };
+    const auto overlaps = [](glm::vec2 aLow, glm::vec2 aHigh, glm::vec2 bLow, glm::vec2 bHigh) {
+        return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+    };
+    std::vector<Gathered> gathered;
+    for (size_t q = size_t(firstShown_) / 6; q < quads_.size(); ++q) {
+        const Quad& quad = quads_[q];
+        size_t target = gathered.size();
+        for (size_t b = gathered.size(); b-- > 0;) {
+            Gathered& batch = gathered[b];
+            if (batch.texture == quad.texture && batch.glyphs == quad.glyphs) {
+                target = b;
+                break;
+            }
+            if (!overlaps(quad.low, quad.high, batch.low, batch.high)) continue;
+            const bool blocked = std::any_of(batch.quads.begin(), batch.quads.end(), [&](size_t i) {
+                return overlaps(quad.low, quad.high, quads_[i].low, quads_[i].high);
+            });
+            if (blocked) break;
+        }
+        if (target == gathered.size())
+            gathered.push_back({quad.texture, quad.glyphs, {}, quad.low, quad.high});
+        Gathered& batch = gathered[target];
+        batch.quads.push_back(q);
+        batch.low = glm::min(batch.low, quad.low);
+        batch.high = glm::max(batch.high, quad.high);
+    }
+    ordered_.clear();
+    for (const Gathered& batch : gathered) {
+        batches_.push_back({batch.texture, batch.glyphs, GLint(ordered_.size() / 8),
+                            GLsizei(batch.quads.size() * 6)});
+        for (size_t q : batch.quads)
+            ordered_.insert(ordered_.end(), floats_.begin() + std::ptrdiff_t(q * 48),
+                            floats_.begin() + std::ptrdiff_t(q * 48 + 48));
+    }
+    floats_.swap(ordered_);
+    firstShown_ = 0;
+}
+
+bool UiRenderer::isDim(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,
+                       bool glyphs) const {
+    const bool covers = low.x <= 0 && low.y <= 0 && high.x >= screen_.x && high.y >= screen_.y;
+    return covers && !glyphs && texture == textures_->white() && color.r == 0 && color.g == 0 &&
+           color.b == 0 && color.a < 1;
+}
+
+// Each vertex takes the darkening of every dim queued after it; the world, of all of them. A
+// backdrop hides what came before it, dims included (noteBackdrop drops those).
+void UiRenderer::foldDims() {
+    if (dims_.empty()) return;
+    float keep = 1;
+    size_t next = dims_.size();
+    for (size_t v = floats_.size() / 8; v-- > 0;) {
+        while (next > 0 && dims_[next - 1].floatsBefore > v * 8) keep *= dims_[--next].keep;
+        if (keep == 1) continue;
+        float* vertex = &floats_[v * 8];
+        vertex[4] *= keep;
+        vertex[5] *= keep;
+        vertex[6] *= keep;
+    }
+    while (next > 0) keep *= dims_[--next].keep;
+    worldTint_ = keep;
+    if (backdrop_) {
+        backdrop_->r *= keep;
+        backdrop_->g *= keep;
+        backdrop_->b *= keep;
+    }
 }
 
 void UiRenderer::noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,
@@ -197,6 +300,7 @@ void UiRenderer::noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint
     if (!covers || glyphs || texture != textures_->white() || color.a < 1) return;
     backdrop_ = color;
     firstShown_ = GLint(floats_.size() / 8) + 6;
+    dims_.clear();
 }
 
 }  // namespace wl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <epoxy/gl.h>
 
 #include <filesystem>
@@ -10,8 +12,8 @@
 #include "engine/core/Color.h"
 #include "engine/ui/UiRect.h"
 #include "render/FontFace.h"
-#include "render/GlStream.h"
 #include "render/GlProgram.h"
+#include "render/GlStream.h"
 #include "render/TextureCache.h"
 
 namespace wl {
@@ -27,7 +29,10 @@ class Text;
 // siblings in order; images, raw images and texts, faded by their canvas groups. Quads are
 // batched by texture and drawn in one pass. A plain opaque image over the whole screen (a
 // loading screen's backdrop) hides the world and whatever UI came before it: the frame then
-// starts from a clear in its colour instead of drawing all of that.
+// starts from a clear in its colour instead of drawing all of that. A plain black see-through
+// image over the whole screen (a dialog's dim) is not drawn either: what lies beneath it, the
+// world and the UI before it, is darkened as it is drawn (worldTint), which on a CPU rasteriser
+// saves a pass over every pixel.
 class UiRenderer {
 public:
     UiRenderer();
@@ -39,6 +44,8 @@ public:
     void prepare(const Engine& engine, glm::ivec2 screen);
     // The colour of the last opaque full-screen plain image prepared, if there is one.
     std::optional<Color> backdrop() const { return backdrop_; }
+    // How much the world is darkened by the dims above it: 1 for not at all.
+    float worldTint() const { return worldTint_; }
     // Draws the prepared quads (those after the backdrop, when there is one).
     void draw(glm::ivec2 screen);
 
@@ -57,11 +64,18 @@ private:
     void quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
               GLuint texture, bool glyphs);
     void noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture, bool glyphs);
+    bool isDim(glm::vec2 low, glm::vec2 high, Color color, GLuint texture, bool glyphs) const;
+    void foldDims();
+    void batchQuads();
     void uploadAtlas();
 
     Log* log_ = nullptr;
     GlProgram program_;
-    std::optional<GlStream> stream_;
+    // The UI's vertices go to the next of a few buffers whenever they change (an animation), so
+    // a write never waits for a frame still being drawn from the buffer; a still UI keeps its.
+    static constexpr size_t kStreams = 3;
+    std::array<std::optional<GlStream>, kStreams> streams_;
+    size_t stream_ = 0;
     std::optional<TextureCache> textures_;
     std::optional<FontFace> font_;
     GLuint fontTexture_ = 0;
@@ -70,6 +84,19 @@ private:
     std::vector<Batch> batches_;
     std::optional<Color> backdrop_;
     GLint firstShown_ = 0;  // the first vertex after the backdrop
+    struct Dim {
+        size_t floatsBefore;  // the vertices queued before it, which it darkens
+        float keep;           // 1 - its opacity
+    };
+    std::vector<Dim> dims_;
+    struct Quad {
+        glm::vec2 low, high;
+        GLuint texture;
+        bool glyphs;
+    };
+    std::vector<Quad> quads_;  // in the order they were laid out, six vertices each
+    std::vector<float> ordered_;
+    float worldTint_ = 1;
 };
 
 }  // namespace wl

@@ -35,6 +35,8 @@ press Canvas/FuelPanel/Packs/FuelPack1/BuyBtn
 expect shown Menu_Manager.NoCash == true
 expect store Fuel == 5
 press Canvas/NoCash/OkBtn
+# a dialog leaves with its exit animation, hidden half a second later
+run 0.5
 expect shown Menu_Manager.NoCash == false
 press Canvas/FuelPanel/CloseBtn
 # out of fuel: no race
@@ -44,6 +46,7 @@ press Canvas/Selection/RacestartPanel/RaceInfo/RaceBtn
 expect shown _RaceSelection.NoFuelPanel == true
 expect scene == MainMenu
 press Canvas/NoFuelPanel/CloseBtn
+run 0.5
 expect shown _RaceSelection.NoFuelPanel == false
 # two back-key presses 3.1 s apart do not quit
 key back tap

@@ -16,6 +16,8 @@ run 1
 press Canvas/HUD/PausePanel/ResumeBtn
 expect timescale == 2
 expect volume == 1
+# the panel leaves with its exit animation, hidden half a game second (a quarter of a real one) later
+run 0.3
 expect shown Canvas/HUD:RaceKeys.resumeButton == false
 press Canvas/HUD/ControlsScreen/PauseBtn
 press Canvas/HUD/PausePanel/RestartBtn

@@ -137,6 +137,8 @@ void GameObject::deactivateComponent(Component& c) {
         c.enabledCalled_ = false;
         engine_.hookActivityChanged();
         engine_.guarded(&c, "onDisable", [&] { c.onDisable(); });
+        // A disabled element's animations stop where they are.
+        engine_.tweens().killOwnedBy(&c);
     }
     // Leaving the active tree stops routines; switching the component off does not.
     if (!activeInHierarchy()) engine_.routines().stopOwner(&c);

@@ -24,6 +24,9 @@ Engine::Engine(Log& log, PreferenceStore& store, Settings& settings)
                     }),
       routines_(time_, [this](Component* owner, const std::string& label,
                               std::exception_ptr failure) { logFailure(owner, label, failure); }),
+      tweens_([this](Component* owner, std::exception_ptr failure) {
+          logFailure(owner, "tween", failure);
+      }),
       triggers_(std::make_unique<TriggerWorld>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {}
 
@@ -53,6 +56,7 @@ void Engine::step(double realSeconds) {
         fixedStep();
     }
     runPendingStarts();
+    tweens_.update(time_);
     runHook(updateHooks_, "update", &Component::update, Component::kIdleUpdate);
     delayedCalls_.runDue();
     routines_.update();
@@ -239,6 +243,7 @@ void Engine::forget(Component& component) {
                          static_cast<Component*>(nullptr));
     delayedCalls_.cancel(component);
     routines_.stopOwner(&component);
+    tweens_.forget(&component);
     triggers_->forget(component);
     // Only a component still waiting for its start is in the queue: a scene's unload would
     // otherwise scan the next scene's whole queue once for every component it drops.

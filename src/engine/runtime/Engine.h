@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/animation/TweenManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Settings.h"
@@ -29,9 +30,9 @@ struct ClassInfo;
 
 // The running world: clocks, the object tree of the active scene and of surviving objects,
 // delayed calls, routines, trigger volumes, single instances and services. One frame is step():
-//   physics steps of 0.02 game s (fixed updates, trigger overlaps), pending starts, updates,
-//   due delayed calls, routines, late updates, deferred destruction, then a requested scene
-//   switch.
+//   physics steps of 0.02 game s (fixed updates, trigger overlaps), pending starts, tweens,
+//   updates, due delayed calls, routines, late updates, deferred destruction, then a requested
+//   scene switch.
 class Engine {
 public:
     Engine(Log& log, PreferenceStore& store, Settings& settings);
@@ -49,6 +50,7 @@ public:
 
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return tweens_; }
     TriggerWorld& triggers() { return *triggers_; }
     SceneManager& scenes() { return *scenes_; }
 
@@ -151,6 +153,7 @@ private:
     double fixedAccumulator_ = 0;
     DelayedCalls delayedCalls_;
     RoutineScheduler routines_;
+    TweenManager tweens_;
     std::unique_ptr<TriggerWorld> triggers_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Component*> pendingStarts_;

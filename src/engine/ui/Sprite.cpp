@@ -20,6 +20,27 @@ float coverage(float distancePixels) {
 
 using Shape = std::function<float(float x, float y)>;  // alpha at a point in [-1, 1]^2
 
+// Signed distance from (x, y) to a five-pointed star of outer radius R pointing up (inner
+// radius R * INNER), negative inside. Y grows downwards here, as the sprite's rows do.
+float starDistance(float x, float y, float r, float inner) {
+    const float k1x = 0.809016994f, k1y = -0.587785252f;
+    const float k2x = -k1x, k2y = k1y;
+    float px = std::abs(x), py = -y;
+    float d = std::max(k1x * px + k1y * py, 0.0f);
+    px -= 2 * d * k1x;
+    py -= 2 * d * k1y;
+    d = std::max(k2x * px + k2y * py, 0.0f);
+    px -= 2 * d * k2x;
+    py -= 2 * d * k2y;
+    px = std::abs(px);
+    py -= r;
+    const float bax = inner * -k1y, bay = inner * k1x - 1;
+    const float h = std::clamp((px * bax + py * bay) / (bax * bax + bay * bay), 0.0f, r);
+    const float dx = px - bax * h, dy = py - bay * h;
+    const float side = py * bax - px * bay;
+    return std::hypot(dx, dy) * (side < 0 ? -1.0f : 1.0f);
+}
+
 const std::map<std::string, Shape>& shapes() {
     static const float pixel = 2.0f / kBuiltInSize;
     static const std::map<std::string, Shape> all = {
@@ -35,6 +56,12 @@ const std::map<std::string, Shape>& shapes() {
              const float qx = std::max(std::abs(x) - 0.6f, 0.0f);
              const float qy = std::max(std::abs(y) - 0.6f, 0.0f);
              return coverage((std::hypot(qx, qy) - 0.4f) / pixel);
+         }},
+        {"star",
+         [](float x, float y) { return coverage(starDistance(x, y, 0.95f, 0.45f) / pixel); }},
+        {"staroutline",
+         [](float x, float y) {
+             return coverage((std::abs(starDistance(x, y, 0.9f, 0.45f)) - 0.06f) / pixel);
          }},
         {"softdot",
          [](float x, float y) {

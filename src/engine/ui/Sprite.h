@@ -23,7 +23,8 @@ struct Sprite {
     // Throws std::invalid_argument when PIXELS does not hold WIDTH x HEIGHT RGBA pixels.
     static std::shared_ptr<const Sprite> fromPixels(std::string name, int width, int height,
                                                     std::vector<uint8_t> pixels);
-    // The shared built-in sprite NAME ("circle", "rounded", "ring", "softdot"); throws
+    // The shared built-in sprite NAME ("circle", "rounded", "ring", "softdot", "star",
+    // "staroutline"); throws
     // std::invalid_argument naming the known ones.
     static std::shared_ptr<const Sprite> builtIn(const std::string& name);
     static const std::vector<std::string>& builtInNames();

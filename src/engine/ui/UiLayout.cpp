@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -54,7 +55,7 @@ std::vector<UiNode> UiLayout::layout(const std::vector<GameObject*>& roots) cons
 void UiLayout::collect(GameObject& object, const Frame& parent, std::vector<UiNode>& out) const {
     if (!object.activeSelf()) return;
     const Frame frame = place(object, parent);
-    if (frame.isUi) out.push_back({&object, onScreen(frame)});
+    if (frame.isUi) out.push_back({&object, onScreen(frame), std::abs(frame.toScreen.factor.y)});
     for (const auto& child : object.children()) collect(*child, frame, out);
 }
 

@@ -13,7 +13,8 @@ class GameObject;
 // One UI element placed on the screen.
 struct UiNode {
     GameObject* object = nullptr;
-    UiRect rect;  // screen pixels, origin at the lower-left corner, y up
+    UiRect rect;      // screen pixels, origin at the lower-left corner, y up
+    float scale = 1;  // screen pixels per reference pixel here, its transform scales included
 };
 
 // Places UI elements on a screen. Layouts are authored for 1280x720 reference pixels; the

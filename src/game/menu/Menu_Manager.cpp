@@ -33,6 +33,7 @@
 #include "game/selection/RaceOffer.h"
 #include "game/selection/RaceSelection.h"
 #include "game/services/GameServices.h"
+#include "game/ui/DialogMove.h"
 #include "platform/i18n/Localisation.h"
 #include "platform/network/NetworkReachability.h"
 #include "platform/toast/Toast.h"
@@ -322,11 +323,11 @@ void Menu_Manager::BoatObjtCam() {
 
 void Menu_Manager::PrivacyPolicyAcceptbtn() {
     engine().store().setInt(keys::PrivacyPolicyCheck, 1);
-    setActive(PrivacyPolicyDialog, false);
+    DialogMove::close(PrivacyPolicyDialog);
 }
 
 void Menu_Manager::Nocashwait() {
-    setActive(NoCash, false);
+    DialogMove::close(NoCash);
 }
 
 void Menu_Manager::storebackbtn() {

@@ -79,6 +79,7 @@ inline constexpr std::string_view PrivacyPolicyCheck = "Privacypolicycheck";
 inline constexpr std::string_view IsLanguageSelected = "isLanguageSelected";
 inline constexpr std::string_view SelectedLanguage = "SelectedLanguage";
 inline constexpr std::string_view RateUs = "RateUs";
+inline constexpr std::string_view RateUsOffered = "RateUsOffered";  // 1 once offered after wins
 
 // Tutorial and first run
 inline constexpr std::string_view Tutorial = "Tutorial";  // 1 once the menu tutorial is done

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
+#include "game/ui/DialogMove.h"
 
 namespace wl {
 
@@ -14,6 +15,8 @@ void RacePanel::describe(Registry& registry) {
 
 void RacePanel::Open() {
     gameObject().setActive(true);
+    // Opened again while it was closing: it stays.
+    if (auto* mover = gameObject().getComponent<DialogMove>()) mover->Reopen();
 }
 
 void RacePanel::Close() {

@@ -12,6 +12,7 @@
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/SaturatingAdd.h"
 #include "game/selection/RaceSelection.h"
+#include "game/ui/DialogMove.h"
 #include "platform/i18n/Localisation.h"
 
 namespace wl {
@@ -51,7 +52,7 @@ void DailyRewardHooks::announcePrize(const DailyPrize& prize) {
 }
 
 void DailyRewardHooks::CloseRewardPanel() {
-    if (RewardPanel) RewardPanel->setActive(false);
+    DialogMove::close(RewardPanel);
     engine().store().setInt(profile::keys::DailyRewardCheck, 1);
     if (RaceSelection* selection = RaceSelection::instance(engine())) selection->openDailyRaces();
 }
