@@ -40,10 +40,9 @@ void TriggerWorld::step() {
     };
     std::vector<Box> triggers, bodies;
     for (Collider* c : colliders_) {
-        if (c->isTrigger)
-            triggers.push_back({c, c->worldMin(), c->worldMax(), false});
-        else if (bodyOf(*c))
-            bodies.push_back({c, c->worldMin(), c->worldMax(), true});
+        if (!c->isTrigger && !bodyOf(*c)) continue;
+        const Collider::Bounds bounds = c->worldBounds();
+        (c->isTrigger ? triggers : bodies).push_back({c, bounds.min, bounds.max, !c->isTrigger});
     }
     auto overlap = [](const Box& a, const Box& b) {
         return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y &&
