@@ -100,6 +100,11 @@ Component* GameObject::getComponent(const ClassInfo& info) const {
 Component& GameObject::attach(std::unique_ptr<Component> component, const ClassInfo* info) {
     component->object_ = this;
     component->class_ = info;
+    if (info) {
+        if (!info->hasUpdate) component->idleHooks_ |= Component::kIdleUpdate;
+        if (!info->hasLateUpdate) component->idleHooks_ |= Component::kIdleLateUpdate;
+        if (!info->hasFixedUpdate) component->idleHooks_ |= Component::kIdleFixedUpdate;
+    }
     Component& added = *component;
     components_.push_back(std::move(component));
     componentViews_.push_back(&added);

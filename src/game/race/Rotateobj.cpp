@@ -18,10 +18,14 @@ void Rotateobj::update() {
     const glm::vec3 current = glm::radians(transform.rotation);
     const glm::mat4 now = glm::eulerAngleYXZ(current.y, current.x, current.z);
     // The turn is made in the object's own frame (applied after its present rotation), z
-    // first, then x, then y.
-    const glm::mat4 turn = glm::eulerAngleYXZ(glm::radians(y), glm::radians(x), glm::radians(z));
+    // first, then x, then y. It changes only with the fields, so it is worked out again only then.
+    const glm::vec3 degrees(x, y, z);
+    if (degrees != turnDegrees_) {
+        turn_ = glm::eulerAngleYXZ(glm::radians(y), glm::radians(x), glm::radians(z));
+        turnDegrees_ = degrees;
+    }
     float yaw = 0, pitch = 0, roll = 0;
-    glm::extractEulerAngleYXZ(now * turn, yaw, pitch, roll);
+    glm::extractEulerAngleYXZ(now * turn_, yaw, pitch, roll);
     transform.rotation = glm::degrees(glm::vec3(pitch, yaw, roll));
 }
 
