@@ -32,13 +32,11 @@ GameObject* TriggerWorld::bodyOf(const Collider& collider) {
 }
 
 void TriggerWorld::step() {
-    // Each box's bounds once per step, not once per pair.
-    struct Box {
-        Collider* collider;
-        glm::vec3 min, max;
-        bool movingBody;
-    };
-    std::vector<Box> triggers, bodies;
+    // Each box's bounds once per step, not once per pair, into lists kept between steps.
+    std::vector<Box>& triggers = triggerBoxes_;
+    std::vector<Box>& bodies = bodyBoxes_;
+    triggers.clear();
+    bodies.clear();
     for (Collider* c : colliders_) {
         if (!c->isTrigger && !bodyOf(*c)) continue;
         const Collider::Bounds bounds = c->worldBounds();
