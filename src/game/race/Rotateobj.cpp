@@ -1,5 +1,6 @@
 #include "game/race/Rotateobj.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -15,6 +16,12 @@ void Rotateobj::describe(Registry& registry) {
 
 void Rotateobj::update() {
     Transform& transform = gameObject().transform;
+    if (x == 0 && z == 0 && transform.rotation.x == 0 && transform.rotation.z == 0) {
+        // A turn about the vertical of an object turned about the vertical only (propellers,
+        // beacons): the angles add, kept within -180 to 180 degrees as below.
+        transform.rotation.y = std::remainder(transform.rotation.y + y, 360.0f);
+        return;
+    }
     const glm::vec3 current = glm::radians(transform.rotation);
     const glm::mat4 now = glm::eulerAngleYXZ(current.y, current.x, current.z);
     // The turn is made in the object's own frame (applied after its present rotation), z
