@@ -490,15 +490,16 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     if (params && !params->expectObject()) return nullptr;
     if (params || defaults) {
         if (!fill(loaded->values, spec)) return nullptr;
-        const json* effective = params ? &params->value() : defaults;
-        json merged;
+        // Handed to the cache, which keeps it with the copy it makes.
+        json effective;
         if (params && defaults) {
-            merged = *defaults;
-            merged.update(params->value());
-            effective = &merged;
+            effective = *defaults;
+            effective.update(params->value());
+        } else {
+            effective = params ? params->value() : *defaults;
         }
         try {
-            auto expanded = cache_->expand(prefabFile, prefab, *effective);
+            auto expanded = cache_->expand(prefabFile, prefab, std::move(effective));
             if (!expanded) {
                 (params ? *params : spec).fail("too deep");
                 return nullptr;
