@@ -29,11 +29,16 @@ void onInterrupt(int) {
 
 }  // namespace
 
-GameApp::GameApp(Options options) : options_(std::move(options)) {
+GameApp::GameApp(Options options, SetUp when) : options_(std::move(options)) {
     openDataDir();
     loadSettings();
     // Game code finds its persistent data folder (downloaded caches) through the settings.
     settings_.set("app.data_dir", options_.dataDir.string());
+    if (when == SetUp::Now) setUp();
+}
+
+void GameApp::setUp() {
+    if (engine_) return;
     openStore();
     engine_ = std::make_unique<Engine>(log_, *store_, settings_);
     if (options_.seed) engine_->random().reseed(*options_.seed);

@@ -21,8 +21,16 @@ class PreferenceStore;
 // classes and services. The windowed and the headless loop both advance it with frame().
 class GameApp {
 public:
+    // Now: the whole run is set up by the constructor. Later: the constructor opens the data dir,
+    // the log file and the settings only, and setUp() does the rest (the windowed game runs it
+    // on a thread of its own while the window opens: until it returns, only log() and
+    // options() may be used elsewhere, and the settings are read before it starts).
+    enum class SetUp { Now, Later };
     // Throws std::runtime_error when the run cannot start (unwritable data dir, bad settings).
-    explicit GameApp(Options options);
+    explicit GameApp(Options options, SetUp when = SetUp::Now);
+    // The profile store, the engine, the registered classes and the services; throws as the
+    // constructor does. Does nothing once done.
+    void setUp();
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 #include "app/GameApp.h"
 #include "engine/object/GameObject.h"
@@ -19,6 +20,7 @@ namespace wl {
 namespace {
 
 constexpr const char* kRaceScene = "GamePlay";
+constexpr std::string_view kFinishTag = "RaceFinish";
 constexpr double kFrame = 1.0 / 60;
 constexpr double kGiveUpAfter = 600;  // real seconds of play
 
@@ -67,7 +69,7 @@ int RaceAutoplay::playOneRace() {
     for (double played = 0; played < kGiveUpAfter; played += kFrame) {
         app_.frame(kFrame);
         dismissPrompt();
-        const bool finishOpen = engine.findWithTag("RaceFinish") != nullptr;
+        const bool finishOpen = this->finishOpen();
         if (finishOpen) finishSeen_ = true;
         // The first boat home switches the finish volume off.
         if (finishSeen_ && !finishOpen) {
@@ -77,6 +79,19 @@ int RaceAutoplay::playOneRace() {
     }
     std::cout << "race did not finish\n";
     return 1;
+}
+
+// Whether the race's finish volume is still on. It is looked up by its tag once a scene
+// activation, not every frame: the first boat home switches it off, nothing destroys it.
+bool RaceAutoplay::finishOpen() {
+    Engine& engine = app_.engine();
+    const unsigned long activation = engine.scenes().activations();
+    if (finishActivation_ != activation) {
+        finish_ = engine.findWithTag(kFinishTag);
+        if (!finish_) return false;
+        finishActivation_ = activation;
+    }
+    return finish_->activeInHierarchy();
 }
 
 // The first-run race stops the clock for its tutorial prompts; the driver dismisses them as a

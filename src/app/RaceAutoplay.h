@@ -6,6 +6,7 @@ namespace wl {
 
 class Engine;
 class GameApp;
+class GameObject;
 class VehicleController;
 
 // --autoplay: seats the built-in driver (AutoDriver) in the player's boat whenever the race
@@ -27,11 +28,14 @@ public:
 private:
     void seatDriver();
     void dismissPrompt();
+    bool finishOpen();
     std::string resultLine() const;
 
     GameApp& app_;
     bool finishSeen_ = false;
     unsigned long seatedInActivation_ = 0;  // the scene activation whose boat has the driver
+    GameObject* finish_ = nullptr;          // the finish volume of that activation's race
+    unsigned long finishActivation_ = 0;
 };
 
 }  // namespace wl

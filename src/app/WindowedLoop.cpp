@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -89,13 +90,20 @@ int runWindowed(GameApp& app) {
     const long long softwareThreads =
         app.settings().getInt("render.software_threads", kDefaultSoftwareThreads);
     if (softwareThreads < 0 || softwareThreads > kMostSoftwareThreads) {
+        app.setUp();  // a run that cannot start says why first, as before
         std::cerr << "wakeline: render.software_threads must be 0 (one a core) to "
                   << kMostSoftwareThreads << ", got " << softwareThreads << "\n";
         return 2;
     }
     config.softwareThreads = int(softwareThreads);
+    // The store, the engine and the services are set up while the window opens (the settings
+    // are read above and not again until the set-up is done; the environment is set before
+    // the thread starts).
+    GameWindow::prepareEnvironment(config);
+    std::future<void> setUp = std::async(std::launch::async, [&app] { app.setUp(); });
     std::string error;
     auto window = GameWindow::open(config, app.log(), error);
+    setUp.get();  // what the set-up threw ends the run, as it did in the constructor
     if (!window) {
         std::cerr << "wakeline: " << error << "; use --headless to run without a window\n";
         return 2;

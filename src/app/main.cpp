@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        GameApp app(options);
+        // A window takes a while to open; the rest of the game is set up meanwhile.
+        GameApp app(options, options.headless ? GameApp::SetUp::Now : GameApp::SetUp::Later);
         if (options.headless) {
             if (options.script) return app.runScript([&](double dt) { app.frame(dt); });
             const int status = app.runHeadless();

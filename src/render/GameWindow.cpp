@@ -107,8 +107,12 @@ void limitSoftwareThreads(int threads) {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(const Config& config, Log& log, std::string& error) {
+void GameWindow::prepareEnvironment(const Config& config) {
     limitSoftwareThreads(config.softwareThreads);
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(const Config& config, Log& log, std::string& error) {
+    prepareEnvironment(config);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;

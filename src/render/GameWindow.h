@@ -29,6 +29,10 @@ public:
 
     // Null, with ERROR set, when no window can be opened (no display, no OpenGL 3.3).
     static std::unique_ptr<GameWindow> open(const Config& config, Log& log, std::string& error);
+    // The environment variables the driver reads for CONFIG (open() sets them too): for a
+    // caller that starts other threads before opening the window, since setting the
+    // environment while another thread reads it is not safe.
+    static void prepareEnvironment(const Config& config);
     ~GameWindow();
 
     // Handles pending window and input events; false once the window was closed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -46,7 +47,7 @@ private:
     std::vector<Line> record_;
     std::FILE* file_ = nullptr;
     std::filesystem::path filePath_;
-    bool echoToStderr_ = true;
+    std::atomic<bool> echoToStderr_ = true;  // switched while another thread may write
     std::mutex mutex_;
 };
 

@@ -66,9 +66,42 @@ private:
     std::vector<Frame> frames_;
 };
 
+// nlohmann's own document builder, refusing containers nested past the limit as they open. It
+// keeps no path, so a file that fails is parsed again with ParsePath to say where.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    using Builder = nlohmann::detail::json_sax_dom_parser<json>;
+    explicit DepthLimitedBuilder(json& result) : Builder(result, false) {}
+
+    bool start_object(std::size_t size) { return deeper() && Builder::start_object(size); }
+    bool start_array(std::size_t size) { return deeper() && Builder::start_array(size); }
+    bool end_object() {
+        --depth_;
+        return Builder::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return Builder::end_array();
+    }
+
+private:
+    bool deeper() { return ++depth_ <= DefinitionParser::kMaxDepth; }
+    int depth_ = 0;
+};
+
 }  // namespace
 
 std::optional<json> DefinitionParser::parse(std::string_view text, Failure& failure) {
+    // Nearly every file parses: that takes the plain builder, and only a failure the slower
+    // parse that knows where it is.
+    json parsed;
+    DepthLimitedBuilder builder(parsed);
+    if (json::sax_parse(text.begin(), text.end(), &builder) && !builder.is_errored())
+        return parsed;
+    return parseTracked(text, failure);
+}
+
+std::optional<json> DefinitionParser::parseTracked(std::string_view text, Failure& failure) {
     ParsePath path;
     auto track = [&path](int, json::parse_event_t event, json& parsed) {
         path.onEvent(event, parsed);

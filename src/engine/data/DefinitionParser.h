@@ -34,6 +34,10 @@ public:
     static bool depthWithin(const nlohmann::json& value, int limit);
     // How many values VALUE holds, itself included; walks without recursion.
     static std::size_t countValues(const nlohmann::json& value);
+
+private:
+    // The same parse keeping the path to the value being read, for a failure's pointer.
+    static std::optional<nlohmann::json> parseTracked(std::string_view text, Failure& failure);
 };
 
 }  // namespace wl

@@ -39,7 +39,14 @@ glm::mat4 GameObject::worldMatrix() const {
 }
 
 glm::vec3 GameObject::worldPosition() const {
-    return glm::vec3(worldMatrix()[3]);
+    // The last column of the world matrix without the object's own rotation and scale, which
+    // do not enter it: the local matrix's last column is (position, 1), and the sum below is
+    // the one the matrix product makes for that column, term by term in its order, so the
+    // figure is the same to the bit.
+    const glm::vec3& p = transform.position;
+    if (!parent_) return p;
+    const glm::mat4 parent = parent_->worldMatrix();
+    return glm::vec3(parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3] * 1.0f);
 }
 
 GameObject& GameObject::addChild(std::string name) {
@@ -100,6 +107,11 @@ Component* GameObject::getComponent(const ClassInfo& info) const {
 Component& GameObject::attach(std::unique_ptr<Component> component, const ClassInfo* info) {
     component->object_ = this;
     component->class_ = info;
+    if (info) {
+        if (!info->hasUpdate) component->idleHooks_ |= Component::kIdleUpdate;
+        if (!info->hasLateUpdate) component->idleHooks_ |= Component::kIdleLateUpdate;
+        if (!info->hasFixedUpdate) component->idleHooks_ |= Component::kIdleFixedUpdate;
+    }
     Component& added = *component;
     components_.push_back(std::move(component));
     componentViews_.push_back(&added);

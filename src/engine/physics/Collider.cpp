@@ -31,14 +31,19 @@ static glm::vec3 worldScale(const glm::mat4& m) {
             glm::length(glm::vec3(m[2]))};
 }
 
-glm::vec3 Collider::worldMin() const {
+Collider::Bounds Collider::worldBounds() const {
     const glm::mat4 m = gameObject().worldMatrix();
-    return glm::vec3(m * glm::vec4(center, 1.0f)) - 0.5f * size * worldScale(m);
+    const glm::vec3 middle(m * glm::vec4(center, 1.0f));
+    const glm::vec3 half = 0.5f * size * worldScale(m);
+    return {middle - half, middle + half};
+}
+
+glm::vec3 Collider::worldMin() const {
+    return worldBounds().min;
 }
 
 glm::vec3 Collider::worldMax() const {
-    const glm::mat4 m = gameObject().worldMatrix();
-    return glm::vec3(m * glm::vec4(center, 1.0f)) + 0.5f * size * worldScale(m);
+    return worldBounds().max;
 }
 
 bool Collider::overlaps(const Collider& other) const {

@@ -22,6 +22,11 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    struct Bounds {
+        glm::vec3 min, max;
+    };
+    // Both corners from one world matrix (a physics step asks for both of every box).
+    Bounds worldBounds() const;
     glm::vec3 worldMin() const;
     glm::vec3 worldMax() const;
     bool overlaps(const Collider& other) const;

@@ -32,18 +32,15 @@ GameObject* TriggerWorld::bodyOf(const Collider& collider) {
 }
 
 void TriggerWorld::step() {
-    // Each box's bounds once per step, not once per pair.
-    struct Box {
-        Collider* collider;
-        glm::vec3 min, max;
-        bool movingBody;
-    };
-    std::vector<Box> triggers, bodies;
+    // Each box's bounds once per step, not once per pair, into lists kept between steps.
+    std::vector<Box>& triggers = triggerBoxes_;
+    std::vector<Box>& bodies = bodyBoxes_;
+    triggers.clear();
+    bodies.clear();
     for (Collider* c : colliders_) {
-        if (c->isTrigger)
-            triggers.push_back({c, c->worldMin(), c->worldMax(), false});
-        else if (bodyOf(*c))
-            bodies.push_back({c, c->worldMin(), c->worldMax(), true});
+        if (!c->isTrigger && !bodyOf(*c)) continue;
+        const Collider::Bounds bounds = c->worldBounds();
+        (c->isTrigger ? triggers : bodies).push_back({c, bounds.min, bounds.max, !c->isTrigger});
     }
     auto overlap = [](const Box& a, const Box& b) {
         return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,7 +27,14 @@ private:
     static GameObject* bodyOf(const Collider& collider);
     void notify(GameObject& object, Collider& other, bool entered);
 
+    struct Box {
+        Collider* collider;
+        glm::vec3 min, max;
+        bool movingBody;
+    };
+
     Engine& engine_;
+    std::vector<Box> triggerBoxes_, bodyBoxes_;
     std::vector<Collider*> colliders_;
     std::set<std::pair<Collider*, Collider*>> touching_;  // (trigger, body collider)
 };

@@ -11,6 +11,7 @@
 
 namespace wl {
 
+class Component;
 class Routine;
 class Registry;
 
@@ -33,7 +34,13 @@ template <class C>
 class ClassBuilder {
 public:
     ClassBuilder(Registry& registry, ClassInfo* info) : registry_(registry), info_(info) {
-        if (info_) info_->create = [] { return std::make_unique<C>(); };
+        if (!info_) return;
+        info_->create = [] { return std::make_unique<C>(); };
+        // &C::update names Component's own version unless C or a class between declares one.
+        using Hook = void (Component::*)();
+        info_->hasUpdate = !std::is_same_v<decltype(&C::update), Hook>;
+        info_->hasLateUpdate = !std::is_same_v<decltype(&C::lateUpdate), Hook>;
+        info_->hasFixedUpdate = !std::is_same_v<decltype(&C::fixedUpdate), Hook>;
     }
 
     // Takes over the fields and operations of an already registered base class.

@@ -65,6 +65,12 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Whether the class declares its own update, lateUpdate and fixedUpdate (or inherits one
+    // from a class between it and Component): a component of a class without one never enters
+    // the engine's list for that hook.
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
+    bool hasFixedUpdate = true;
 
     const FieldInfo* field(std::string_view fieldName) const;
     const OperationInfo* operation(std::string_view operationName) const;

@@ -250,7 +250,8 @@ void Engine::forget(Component& component) {
     if (component.startQueued_)
         std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
                      static_cast<Component*>(nullptr));
-    std::erase_if(instances_, [&](const auto& entry) { return entry.second == &component; });
+    std::replace(instances_.begin(), instances_.end(), &component,
+                 static_cast<Component*>(nullptr));
 }
 
 void Engine::forgetObject(GameObject& object) {

@@ -14,6 +14,7 @@
 #include "engine/animation/TweenManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeSlot.h"
 #include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
 #include "engine/schedule/DelayedCalls.h"
@@ -75,23 +76,23 @@ public:
 
     template <class T>
     void registerInstance(T* instance) {
-        instances_[typeid(T)] = instance;
+        slotFor(instances_, TypeSlot::of<T>()) = instance;
     }
     template <class T>
     T* instance() const {
-        auto it = instances_.find(typeid(T));
-        return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = TypeSlot::of<T>();
+        return slot < instances_.size() ? static_cast<T*>(instances_[slot]) : nullptr;
     }
 
     // Platform services (URL opener, HTTP client, audio...): provided by the app, found by type.
     template <class T>
     void provide(T* service) {
-        services_[typeid(T)] = service;
+        slotFor(services_, TypeSlot::of<T>()) = service;
     }
     template <class T>
     T* service() const {
-        auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = TypeSlot::of<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
     }
 
     // State that all instances of a class share for one run (a flag, a worker): one T per
@@ -174,8 +175,14 @@ private:
     // The per-frame hooks each class was found to leave empty (Component::idleHooks_ bits).
     std::unordered_map<std::type_index, uint8_t> idleHooksByClass_;
     std::vector<GameObject*> destroyQueue_;
-    std::unordered_map<std::type_index, Component*> instances_;
-    std::unordered_map<std::type_index, void*> services_;
+    // By TypeSlot; a type never registered or provided has no entry or a null one.
+    template <class P>
+    static P& slotFor(std::vector<P>& slots, std::size_t slot) {
+        if (slot >= slots.size()) slots.resize(slot + 1, nullptr);
+        return slots[slot];
+    }
+    std::vector<Component*> instances_;
+    std::vector<void*> services_;
     GameObject* selected_ = nullptr;
 };
 

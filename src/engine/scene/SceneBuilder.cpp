@@ -80,42 +80,43 @@ std::optional<json> placeholderValue(std::string_view text, const json& params, 
     return json(value->get<double>() * *factor);
 }
 
-json substitute(const json& spec, const json& params, bool lenient) {
-    if (spec.is_string()) {
-        const std::string& text = spec.get_ref<const std::string&>();
-        if (text.find("${") == std::string::npos) return spec;
-        std::string result;
-        size_t at = 0;
-        while (true) {
-            const size_t start = text.find("${", at);
-            if (start == std::string::npos) break;
-            const size_t end = text.find('}', start);
-            if (end == std::string::npos) break;
-            const auto value = placeholderValue(
-                std::string_view(text).substr(start + 2, end - start - 2), params, lenient);
-            if (value && start == 0 && end + 1 == text.size()) return *value;
-            result += text.substr(at, start - at);
-            if (!value)
-                result += text.substr(start, end + 1 - start);
-            else
-                result += value->is_string() ? value->get<std::string>() : value->dump();
-            at = end + 1;
-        }
-        return result + text.substr(at);
+// TEXT with its placeholders filled, or nothing when it has none.
+std::optional<json> filledText(const std::string& text, const json& params, bool lenient) {
+    if (text.find("${") == std::string::npos) return std::nullopt;
+    std::string result;
+    size_t at = 0;
+    while (true) {
+        const size_t start = text.find("${", at);
+        if (start == std::string::npos) break;
+        const size_t end = text.find('}', start);
+        if (end == std::string::npos) break;
+        const auto value = placeholderValue(
+            std::string_view(text).substr(start + 2, end - start - 2), params, lenient);
+        if (value && start == 0 && end + 1 == text.size()) return *value;
+        result.append(text, at, start - at);
+        if (!value)
+            result.append(text, start, end + 1 - start);
+        else
+            result += value->is_string() ? value->get_ref<const std::string&>() : value->dump();
+        at = end + 1;
     }
-    if (spec.is_array()) {
-        json out = json::array();
-        for (const json& item : spec) out.push_back(substitute(item, params, lenient));
-        return out;
+    result.append(text, at);
+    return json(std::move(result));
+}
+
+// Fills the placeholders of VALUE, a copy of the prefab, where they are: the copy is made
+// whole at once and only the strings that hold a placeholder change, instead of building the
+// result anew value by value.
+void substituteInPlace(json& value, const json& params, bool lenient) {
+    if (value.is_string()) {
+        if (auto filled = filledText(value.get_ref<const std::string&>(), params, lenient))
+            value = std::move(*filled);
+    } else if (value.is_array()) {
+        for (json& item : value) substituteInPlace(item, params, lenient);
+    } else if (value.is_object()) {
+        const bool keepForItems = lenient || repeats(value);
+        for (json& member : value) substituteInPlace(member, params, keepForItems);
     }
-    if (spec.is_object()) {
-        const bool keepForItems = lenient || repeats(spec);
-        json out = json::object();
-        for (const auto& [key, value] : spec.items())
-            out[key] = substitute(value, params, keepForItems);
-        return out;
-    }
-    return spec;
 }
 
 // The parameters of one item of a repeat: its keys, and "#", its place in the list.
@@ -128,7 +129,9 @@ json itemParams(const json& item, size_t index) {
 }  // namespace
 
 json substituteParams(const json& spec, const json& params) {
-    return substitute(spec, params, false);
+    json filled = spec;
+    substituteInPlace(filled, params, false);
+    return filled;
 }
 
 // Gives custom field readers access to path resolution and error reporting.
@@ -487,15 +490,16 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     if (params && !params->expectObject()) return nullptr;
     if (params || defaults) {
         if (!fill(loaded->values, spec)) return nullptr;
-        const json* effective = params ? &params->value() : defaults;
-        json merged;
+        // Handed to the cache, which keeps it with the copy it makes.
+        json effective;
         if (params && defaults) {
-            merged = *defaults;
-            merged.update(params->value());
-            effective = &merged;
+            effective = *defaults;
+            effective.update(params->value());
+        } else {
+            effective = params ? params->value() : *defaults;
         }
         try {
-            auto expanded = cache_->expand(prefabFile, prefab, *effective);
+            auto expanded = cache_->expand(prefabFile, prefab, std::move(effective));
             if (!expanded) {
                 (params ? *params : spec).fail("too deep");
                 return nullptr;

@@ -36,7 +36,7 @@ std::shared_ptr<const nlohmann::json> SceneFileCache::load(const std::filesystem
 
 std::shared_ptr<const nlohmann::json> SceneFileCache::expand(
     const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
-    const nlohmann::json& params) {
+    nlohmann::json params) {
     // Hashed rather than printed: a race scene fills a few hundred instances on every load.
     const size_t key =
         std::hash<nlohmann::json>{}(params) ^ (std::hash<std::string>{}(prefabFile)*31);
@@ -51,7 +51,7 @@ std::shared_ptr<const nlohmann::json> SceneFileCache::expand(
         }
     if (!DefinitionParser::depthWithin(params, DefinitionParser::kMaxDepth)) return nullptr;
     auto document = std::make_shared<const nlohmann::json>(substituteParams(*prefab, params));
-    expansions_.emplace(key, Expansion{prefab, params, document});
+    expansions_.emplace(key, Expansion{prefab, std::move(params), document});
     return document;
 }
 

@@ -29,7 +29,7 @@ public:
     // deep as any parsed file).
     std::shared_ptr<const nlohmann::json> expand(
         const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
-        const nlohmann::json& params);
+        nlohmann::json params);
 
     // The entries a repeat (ENTRY over LIST, a list of DATA) stands for: made by MAKE the first
     // time and kept while the data file stays the same. MAKE returns nothing after reporting a

@@ -1,6 +1,9 @@
 #include "game/race/FloatingObj.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <numbers>
 
 #include "engine/object/GameObject.h"
@@ -9,6 +12,29 @@
 #include "engine/runtime/Engine.h"
 
 namespace wl {
+
+namespace {
+
+// sin(t * pi * frequency). A course has many buoys and few frequencies, and every buoy asks at
+// the same physics time in a frame, so the last few answers are kept: a handful of sines a
+// frame instead of one a buoy.
+double bobWave(double t, float frequency) {
+    struct Answer {
+        double t = std::numeric_limits<double>::quiet_NaN();
+        float frequency = 0;
+        double wave = 0;
+    };
+    thread_local std::array<Answer, 4> recent;
+    thread_local size_t next = 0;
+    for (const Answer& answer : recent)
+        if (answer.t == t && answer.frequency == frequency) return answer.wave;
+    const double wave = std::sin(t * std::numbers::pi * frequency);
+    recent[next] = {t, frequency, wave};
+    next = (next + 1) % recent.size();
+    return wave;
+}
+
+}  // namespace
 
 void FloatingObj::describe(Registry& registry) {
     registry.add<FloatingObj>("FloatingObj")
@@ -36,7 +62,7 @@ void FloatingObj::update() {
     transform.rotation.y += degreesPerSecond * static_cast<float>(engine().time().deltaTime);
     const double t = latestPhysicsStepTime();
     tempPos = posOffset;
-    tempPos.y += static_cast<float>(std::sin(t * std::numbers::pi * frequency)) * amplitude;
+    tempPos.y += static_cast<float>(bobWave(t, frequency)) * amplitude;
     transform.position = tempPos;
 }
 

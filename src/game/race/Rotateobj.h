@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/object/Component.h"
 
 namespace wl {
@@ -17,6 +20,10 @@ public:
     static void describe(Registry& registry);
 
     void update() override;
+
+private:
+    glm::vec3 turnDegrees_{0.0f};
+    glm::mat4 turn_{1.0f};  // the turn of TURNDEGREES_ (none at first, as for 0, 0, 0)
 };
 
 }  // namespace wl

@@ -37,8 +37,9 @@ void Buoyancy::fixedUpdate() {
     const float swell = static_cast<float>(std::cos(2 * std::numbers::pi * turns));
 
     const float half = 0.5f * hullLength;
-    const float bow = waterHeightAt(half);
-    const float stern = waterHeightAt(-half);
+    const WaterUnder water = waterUnder();
+    const float bow = water.heightAt(half);
+    const float stern = water.heightAt(-half);
     const float slope = hullLength > 0 ? glm::degrees(std::atan2(bow - stern, hullLength)) : 0;
 
     Transform& transform = gameObject().transform;
@@ -47,13 +48,15 @@ void Buoyancy::fixedUpdate() {
     transform.rotation.x = -(slope + trimDegrees() + pitchAmplitude * swell);
 }
 
-float Buoyancy::waterHeightAt(float alongCourse) const {
-    const auto* water = engine().service<WaterHeightSource>();
-    if (!water) return 0;
-    const Transform& transform = gameObject().transform;
-    const float yaw = glm::radians(transform.rotation.y);
-    const glm::vec3 forward(std::sin(yaw), 0, std::cos(yaw));
-    return water->waterHeightAt(gameObject().worldPosition() + forward * alongCourse);
+Buoyancy::WaterUnder Buoyancy::waterUnder() const {
+    const auto* source = engine().service<WaterHeightSource>();
+    if (!source) return {};
+    const float yaw = glm::radians(gameObject().transform.rotation.y);
+    return {source, gameObject().worldPosition(), glm::vec3(std::sin(yaw), 0, std::cos(yaw))};
+}
+
+float Buoyancy::WaterUnder::heightAt(float alongCourse) const {
+    return source ? source->waterHeightAt(position + forward * alongCourse) : 0;
 }
 
 float Buoyancy::trimDegrees() const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/object/Component.h"
 
 namespace wl {
 
 class Registry;
 class VehicleController;
+class WaterHeightSource;
 
 // Keeps a boat on the water: on every physics step its height follows the water under it plus
 // a gentle bob, and its pitch follows the slope of the water between bow and stern, a bob of
@@ -31,7 +34,14 @@ public:
     double clock() const { return clock_; }
 
 private:
-    float waterHeightAt(float alongCourse) const;
+    // The water along the boat's course, from the boat's place at this step.
+    struct WaterUnder {
+        const WaterHeightSource* source = nullptr;
+        glm::vec3 position{0.0f};
+        glm::vec3 forward{0.0f};
+        float heightAt(float alongCourse) const;
+    };
+    WaterUnder waterUnder() const;
     float trimDegrees() const;
 
     VehicleController* vehicle_ = nullptr;

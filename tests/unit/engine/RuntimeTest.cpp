@@ -127,6 +127,19 @@ struct RuntimeTest : ::testing::Test, test::EngineFixture {
     std::vector<std::string> journal;
 };
 
+// The world position skips the object's own rotation and scale, and must still be the world
+// matrix's last column to the bit: the physics (buoyancy, triggers) reads both.
+TEST_F(RuntimeTest, WorldPositionIsTheWorldMatrixColumnToTheBit) {
+    GameObject& top = root("Holder");
+    top.transform = {{1.5f, -2.25f, 7}, {10, 33.3f, -71}, {1, 2.5f, 0.75f}};
+    GameObject& middle = top.addChild("Middle");
+    middle.transform = {{-4.1f, 0.3f, 12.7f}, {-95, 12, 181}, {3, 3, 3}};
+    GameObject& leaf = middle.addChild("Leaf");
+    leaf.transform = {{0.01f, 9.99f, -3.33f}, {45, 45, 45}, {0.2f, 1, 7}};
+    for (const GameObject* object : {&top, &middle, &leaf})
+        EXPECT_EQ(object->worldPosition(), glm::vec3(object->worldMatrix()[3])) << object->name();
+}
+
 TEST_F(RuntimeTest, LifecycleRunsAwakeEnableThenStartBeforeTheFirstUpdate) {
     GameObject& holder = root("Holder");
     addRecorder(holder);

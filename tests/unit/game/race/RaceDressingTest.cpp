@@ -9,6 +9,7 @@
 #include "game/race/FloatingObj.h"
 #include "game/race/Multifollowcamera.h"
 #include "game/race/Particleturnoverrating.h"
+#include "game/race/Rotateobj.h"
 #include "game/race/UISoundEffectGamePlay.h"
 #include "unit/engine/EngineFixture.h"
 
@@ -57,6 +58,27 @@ TEST_F(RaceDressingTest, FloatBobsAroundItsRestHeight) {
     EXPECT_NEAR(buoy.transform.position.y, 0.5, 0.01);
     run(1.0);
     EXPECT_NEAR(buoy.transform.position.y, -0.5, 0.01);
+}
+
+// A spin about the vertical alone adds to the yaw and stays within -180..180; a spin about
+// another axis turns in the object's own frame.
+TEST_F(RaceDressingTest, SpinnerTurnsByItsDegreesEachFrame) {
+    struct Case {
+        glm::vec3 start, degrees, after;
+    };
+    for (const Case& c :
+         {Case{{0, 170, 0}, {0, 25, 0}, {0, -165, 0}}, Case{{0, -10, 0}, {0, 4, 0}, {0, -6, 0}},
+          Case{{0, 0, 0}, {30, 0, 0}, {30, 0, 0}}, Case{{0, 90, 0}, {30, 0, 0}, {30, 90, 0}}}) {
+        GameObject& spinner = add("Spinner");
+        spinner.transform.rotation = c.start;
+        auto& spin = spinner.addComponent<Rotateobj>();
+        spin.x = c.degrees.x;
+        spin.y = c.degrees.y;
+        spin.z = c.degrees.z;
+        spin.update();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(spinner.transform.rotation[i], c.after[i], 1e-3) << i;
+    }
 }
 
 TEST_F(RaceDressingTest, FollowCameraWithBothTargetsAtOnePoint) {
