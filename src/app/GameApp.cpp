@@ -96,6 +96,7 @@ void GameApp::exitWithoutTeardown(int status) {
     (void)status;
 #else
     saveStore();
+    for (const auto& hook : exitHooks_) hook();
     // Closes the database; the engine, which refers to the store, never runs again.
     store_.reset();
     std::cout.flush();

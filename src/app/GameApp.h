@@ -51,6 +51,10 @@ public:
     // Runs before the world's step: for device screens in front of the game, which take the
     // frame's input before the game sees it.
     void addInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
+    // Runs when the run ends without tearing down (exitWithoutTeardown), after the profile is
+    // saved: for services that keep files of their own and would otherwise fold them in only
+    // when they are destroyed.
+    void addExitHook(std::function<void()> hook) { exitHooks_.push_back(std::move(hook)); }
     // Lets services add their console values and commands.
     void addConsoleExtension(std::function<void(Console&)> extend) {
         consoleExtensions_.push_back(std::move(extend));
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::vector<std::function<void(double)>> frameHooks_;
     std::vector<std::function<void()>> inputHooks_;
+    std::vector<std::function<void()>> exitHooks_;
     std::unique_ptr<RaceAutoplay> autoplay_;
     std::vector<std::function<void(Console&)>> consoleExtensions_;
 };

@@ -82,6 +82,16 @@ void installPlayServices(GameApp& app) {
     engine.provide<GameServices>(&services->wrapper);
     // The client's answers come on the main thread, after the world's step of a later frame.
     app.addFrameHook([services](double) { services->client.deliverAnswers(); });
+    // A run that ends without teardown folds the records' log into their file, as a closed
+    // store would; the next start then has no log to replay.
+    Log& log = app.log();
+    app.addExitHook([services, &log] {
+        try {
+            services->recordStore->save();
+        } catch (const std::exception& e) {
+            log.error(std::string("game services: could not save on exit: ") + e.what());
+        }
+    });
     // Its screens are in front of the game: the back key closes them, and the game never sees
     // that press.
     Input& input = app.input();
