@@ -79,7 +79,10 @@ void GameServicesOverlay::showLeaderboard() {
     const auto best = client.bestScore(board.id);
     const auto rank = client.rank(board.id);
     setText(bestScoreTxt, best ? std::to_string(*best) : "No score yet");
-    setText(rankTxt, rank ? "#" + std::to_string(*rank) : "-");
+    // Appended rather than "#" + number: GCC 12's -Wrestrict misreads that operator+ at -O3.
+    std::string rankText = "-";
+    if (rank) rankText = std::string("#").append(std::to_string(*rank));
+    setText(rankTxt, rankText);
 }
 
 void GameServicesOverlay::showAchievements() {
