@@ -12,7 +12,7 @@ run 1.5
 press Canvas/LanguagePanel/OkBtn
 run 0.2
 press Canvas/MainScreen/StoreBtn
-run 0.2
+run 0.6
 screenshot store-seasons.png
 press Canvas/BoatStore/Season/Tiles/StoreSeason1
 run 2.2
@@ -21,13 +21,13 @@ run 0.5
 expect shown Menu_Manager.Buybtn == true
 screenshot store.png
 press Canvas/BoatStore/Store/Buybtn
-run 0.2
+run 0.6
 screenshot store-confirm.png
 press Canvas/BoatStore/BuyConfirmationDialog/YesBtn
 press Canvas/BoatStore/Store/SelectBtn
-run 1.5
+run 2
 press Canvas/MainScreen/UpgradeBtn
-run 0.3
+run 0.6
 screenshot workshop.png
 press Canvas/UpgradesPanel/BuyBtn
 press Canvas/UpgradesPanel/Fitedbtn
@@ -51,6 +51,6 @@ expect shown Menu_Manager.MySeasonLock == true
 screenshot garage-locked.png
 press Canvas/Garage/LevelsBtn
 press Canvas/Levels/Panel/Grid/2
-run 0.3
+run 0.6
 expect shown Menu_Manager.Levelbtnnextbtn == true
 screenshot levels.png

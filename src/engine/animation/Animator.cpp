@@ -152,6 +152,7 @@ void Animator::describe(Registry& registry) {
         .readOnly("currentState", &Animator::currentState)
         .readOnly("stateTime", &Animator::stateTime)
         .WL_FIELD(speed)
+        .WL_FIELD(restoreOnDisable)
         .op("SetTrigger", &Animator::SetTrigger)
         .op("ResetTrigger", &Animator::ResetTrigger)
         .op("SetBoolTrue", &Animator::SetBoolTrue)
@@ -230,10 +231,21 @@ bool Animator::motionFinished() const {
 }
 
 void Animator::onEnable() {
+    restPosition_ = gameObject().transform.position;
+    restRotation_ = gameObject().transform.rotation;
+    restScale_ = gameObject().transform.scale;
     bools_.clear();
     triggers_.clear();
     current_.clear();
     if (!states.empty()) enter(states.front());
+}
+
+void Animator::onDisable() {
+    if (!restoreOnDisable) return;
+    Transform& transform = gameObject().transform;
+    transform.position = restPosition_;
+    transform.rotation = restRotation_;
+    transform.scale = restScale_;
 }
 
 void Animator::lateUpdate() {

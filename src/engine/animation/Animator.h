@@ -45,11 +45,14 @@ struct AnimatorTransition {
 // The first state is the default: the animator enters it (and clears its parameters) each
 // time it is enabled. It evaluates one transition and moves the object once a frame, after
 // the updates, on game time times `speed`. A parameter that no transition names is an error.
+// With `restoreOnDisable` the object goes back to the place, rotation and scale it had when the
+// animator was enabled as soon as it is disabled (a pulse switched off does not stay half-grown).
 class Animator : public Component {
 public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     float speed = 1;
+    bool restoreOnDisable = false;
 
     static void describe(Registry& registry);
 
@@ -70,6 +73,7 @@ public:
     bool motionFinished() const;
 
     void onEnable() override;
+    void onDisable() override;
     void lateUpdate() override;
     // Evaluates the transitions and advances the motion by DT (what lateUpdate does).
     void advance(float dt);
@@ -88,6 +92,7 @@ private:
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
     glm::vec3 fromPosition_{0.0f}, fromRotation_{0.0f}, fromScale_{1.0f};
+    glm::vec3 restPosition_{0.0f}, restRotation_{0.0f}, restScale_{1.0f};
 };
 
 }  // namespace wl

@@ -34,6 +34,7 @@
 #include "game/selection/RaceSelection.h"
 #include "game/services/GameServices.h"
 #include "game/ui/DialogMove.h"
+#include "game/ui/UISoundEffect.h"
 #include "platform/i18n/Localisation.h"
 #include "platform/network/NetworkReachability.h"
 #include "platform/toast/Toast.h"
@@ -60,6 +61,7 @@ enum RewardId { CashReward = 0, FuelReward = 1, DoubleDailyReward = 2 };
 
 void Menu_Manager::describe(Registry& registry) {
     registry.add<Menu_Manager>("Menu_Manager")
+        .WL_FIELD(MenuSounds)
         .WL_FIELD(UpgradesPanel)
         .WL_FIELD(RacestartPanel)
         .WL_FIELD(PrivacyPolicyDialog)
@@ -147,6 +149,7 @@ void Menu_Manager::describe(Registry& registry) {
         .op("PrivacyPolicyAcceptbtn", &Menu_Manager::PrivacyPolicyAcceptbtn)
         .op("Nocashwait", &Menu_Manager::Nocashwait)
         .op("storebackbtn", &Menu_Manager::storebackbtn)
+        .op("storebackAfterExit", &Menu_Manager::storebackAfterExit)
         .op("Quityes", &Menu_Manager::Quityes)
         .op("waitfor3secexit", &Menu_Manager::waitfor3secexit)
         .op("SeasonsBtn", &Menu_Manager::SeasonsBtn)
@@ -335,6 +338,10 @@ void Menu_Manager::storebackbtn() {
     engine().scenes().loadDirect(engine().scenes().activeSceneName());
 }
 
+void Menu_Manager::storebackAfterExit() {
+    if (!isInvoking("storebackbtn")) invoke("storebackbtn", DialogMove::kExitSeconds);
+}
+
 // ---- settings -------------------------------------------------------------------------------
 
 int Menu_Manager::qualityLevelFor(int stored) {
@@ -395,7 +402,7 @@ void Menu_Manager::FuelPack(int i) {
     if (known && fuelPackPress_.firstThisFrame(engine())) {
         const FuelPackOffer& pack = kFuelPacks[i];
         if (store.getInt(keys::Coins) < pack.price) {
-            setActive(NoCash, true);
+            DialogMove::open(NoCash);
         } else {
             StoreTransaction purchase(store);
             profile::addToKey(store, keys::Fuel, pack.fuel);
@@ -540,8 +547,8 @@ void Menu_Manager::SeasonsBtn(int Seasonp) {
         GunCounter = SeasonStartindex;
     }
     showStoreBoat(GunCounter);
-    setActive(Season, false);
-    setActive(Store, true);
+    DialogMove::close(Season);
+    DialogMove::open(Store);
     setActive(VehicleObj, true);
     setActive(StoreLeftbtn, false);
     setActive(StoreRightbtn, true);
@@ -591,7 +598,7 @@ void Menu_Manager::BuyBtnFunc() {
     if (shop.price(GunCounter) < 0 || shop.owns(GunCounter)) return;
     price = shop.price(GunCounter);
     const bool enough = engine().store().getInt(keys::Coins) >= price;
-    setActive(enough ? BuyConfirmationDialog : NoCash, true);
+    DialogMove::open(enough ? BuyConfirmationDialog : NoCash);
 }
 
 void Menu_Manager::BuyConfirm() {
@@ -600,10 +607,12 @@ void Menu_Manager::BuyConfirm() {
     // The boat's own price: the one the confirmation showed, never a stale or unset one.
     price = shop.price(GunCounter);
     const BoatShop::Purchase purchase = shop.buy(GunCounter, price);
-    setActive(BuyConfirmationDialog, false);
+    DialogMove::close(BuyConfirmationDialog);
     using Outcome = BoatShop::Purchase::Outcome;
-    if (purchase.outcome == Outcome::NotEnoughCash) setActive(NoCash, true);
+    if (purchase.outcome == Outcome::NotEnoughCash) DialogMove::open(NoCash);
     if (purchase.outcome != Outcome::Bought) return;
+    // The sound of a boat bought, only for one that was.
+    if (MenuSounds) MenuSounds->BuyBoatSound();
     if (coins) coins->text = std::to_string(engine().store().getInt(keys::Coins));
     setActive(Buybtn, false);
     setActive(SelectBtn, true);

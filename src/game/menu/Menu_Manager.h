@@ -12,6 +12,7 @@ namespace wl {
 class AudioSource;
 class Registry;
 class Text;
+class UISoundEffect;
 
 // `Menu_Manager`, the main menu's controller. At start it writes the first-run values of a new
 // profile, restores the sound and quality settings and shows the privacy dialog until it is
@@ -79,6 +80,8 @@ public:
     GameObject* Buybtn = nullptr;
     GameObject* SelectBtn = nullptr;
     GameObject* BuyConfirmationDialog = nullptr;
+    UISoundEffect* MenuSounds =
+        nullptr;  // plays the boat-bought sound when a purchase goes through
     int SeasonStartindex = 0;
     int SeasonEndindex = 0;
     int GunCounter = 0;
@@ -144,6 +147,9 @@ public:
     void PrivacyPolicyAcceptbtn();
     void Nocashwait();
     void storebackbtn();
+    // The store's and the garage's way back: storebackbtn once the screen's exit animation
+    // (DialogMove, pressed alongside) has played.
+    void storebackAfterExit();
     void Quityes();
     void waitfor3secexit();
 

@@ -14,9 +14,8 @@ void RacePanel::describe(Registry& registry) {
 }
 
 void RacePanel::Open() {
-    gameObject().setActive(true);
     // Opened again while it was closing: it stays.
-    if (auto* mover = gameObject().getComponent<DialogMove>()) mover->Reopen();
+    DialogMove::open(&gameObject());
 }
 
 void RacePanel::Close() {

@@ -66,6 +66,12 @@ void DialogMove::close(GameObject* dialog) {
         dialog->setActive(false);
 }
 
+void DialogMove::open(GameObject* dialog) {
+    if (!dialog) return;
+    dialog->setActive(true);
+    if (auto* mover = dialog->getComponent<DialogMove>()) mover->Reopen();
+}
+
 GameObject* DialogMove::dialog() const {
     return dialogObject ? dialogObject : gameObject().parent();
 }

@@ -32,6 +32,8 @@ public:
 
     // Closes DIALOG through its DialogMove when it carries one, otherwise hides it at once.
     static void close(GameObject* dialog);
+    // Shows DIALOG; one whose exit is under way stays (its exit is called off).
+    static void open(GameObject* dialog);
 
 private:
     GameObject* dialog() const;

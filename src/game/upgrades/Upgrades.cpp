@@ -10,6 +10,7 @@
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menu/FirstRunValues.h"
 #include "game/menu/GameDataFolder.h"
@@ -17,6 +18,8 @@
 #include "game/profile/Boats.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/selection/RaceSelection.h"
+#include "game/ui/DialogMove.h"
+#include "game/ui/UISoundEffect.h"
 #include "platform/i18n/Localisation.h"
 
 namespace wl {
@@ -63,6 +66,8 @@ void Upgrades::describe(Registry& registry) {
         .WL_FIELD(TractionDowntxt)
         .WL_FIELD(GearBoxDowntxt)
         .WL_FIELD(Radioimg)
+        .WL_FIELD(StatBars)
+        .WL_FIELD(MenuSounds)
         .WL_FIELD(EnginePrice)
         .WL_FIELD(NitroPrice)
         .WL_FIELD(PropellerPrice)
@@ -188,6 +193,8 @@ void Upgrades::showStats(const BoatUpgrades& boat) {
     const BoatUpgrades::Stats stats = boat.currentStats();
     const std::array<Text*, 5> texts = {PowerTxt, WeightTxt, OverAllTxt, TractionTxt, GearBoxTxt};
     for (size_t i = 0; i < texts.size(); ++i) setText(texts[i], stats[i]);
+    for (size_t i = 0; i < StatBars.size() && i < stats.size(); ++i)
+        if (StatBars[i]) StatBars[i]->value = static_cast<float>(stats[i]);
 }
 
 void Upgrades::showLevel(int category, int level) {
@@ -322,13 +329,14 @@ void Upgrades::BuyUpgradeBtn() {
     switch (boat->buy(UpdateObjIndex)) {
         case BoatUpgrades::Purchase::NotEnoughCash:
             if (Menu_Manager* menu = Menu_Manager::instance(engine()))
-                setActive(menu->NoCash, true);
+                DialogMove::open(menu->NoCash);
             return;
         case BoatUpgrades::Purchase::NothingToBuy:
             return;
         case BoatUpgrades::Purchase::Bought:
             break;
     }
+    if (MenuSounds) MenuSounds->BuyUpgrade();
     showBuyOrFit(true);
     label(*boat);
 }

@@ -12,7 +12,9 @@
 namespace wl {
 
 class Registry;
+class Slider;
 class Text;
+class UISoundEffect;
 
 // `_Upgrades`, the upgrade workshop of the boat in use ("WeaponNo"): four category tabs, a
 // level browser (arrows and one mark per level), the viewed level's part, preview texts of
@@ -43,6 +45,10 @@ public:
     Text* TractionDowntxt = nullptr;
     Text* GearBoxDowntxt = nullptr;
     std::vector<GameObject*> Radioimg;  // one mark per level
+    // Bars beside the five stat texts (power, weight, overall, traction, gearbox), showing the
+    // same values; their fill plays when the workshop opens.
+    std::vector<Slider*> StatBars;
+    UISoundEffect* MenuSounds = nullptr;  // plays the upgrade-bought sound when a level is sold
     std::vector<int> EnginePrice;
     std::vector<int> NitroPrice;
     std::vector<int> PropellerPrice;

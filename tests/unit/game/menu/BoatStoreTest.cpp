@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/selection/RaceOffer.h"
+#include "game/ui/DialogMove.h"
 #include "unit/game/menu/MenuSceneFixture.h"
 
 namespace wl {
@@ -81,6 +82,7 @@ TEST_F(BoatStore, BuyingTakesThePriceOnceGrantsTheBoatAndPaysTheBonusOnce) {
     EXPECT_EQ(store("GunObj1 (1)"), 1);
     EXPECT_EQ(store("shoppingplusComCheck"), 1);
     EXPECT_FALSE(shown(menu->Buybtn));
+    run(DialogMove::kExitSeconds);  // the confirmation leaves through its exit animation
     EXPECT_FALSE(shown(menu->BuyConfirmationDialog));
     EXPECT_TRUE(shown(menu->SelectBtn));
     EXPECT_TRUE(has("achievement achievement_shopping_plus 5000"));
