@@ -1,0 +1,131 @@
+// Loads the built page in Debian's chromium (headless, software WebGL) at a phone's size,
+// prints what the game prints to the browser console, and takes screenshots through the
+// DevTools protocol.
+//   node capture.js --build build/web --out DIR [--size 412x915] [--query "?args=..."]
+//                   [--profile DIR] --shot NAME@SECONDS [--shot ...]
+// A shot is taken SECONDS after the game's first frame. --profile keeps the browser's storage
+// (the game's saved profile) in DIR from one run to the next.
+'use strict';
+const {spawn} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const CDP = require('chrome-remote-interface');
+const {startServer} = require('./serve');
+
+function parseArgs(argv) {
+  const options = {size: '412x915', query: '', shots: [], browser: process.env.CHROMIUM || 'chromium'};
+  for (let i = 0; i < argv.length; i++) {
+    const value = argv[i + 1];
+    switch (argv[i]) {
+      case '--build': options.build = value; i++; break;
+      case '--out': options.out = value; i++; break;
+      case '--size': options.size = value; i++; break;
+      case '--query': options.query = value; i++; break;
+      case '--profile': options.profile = value; i++; break;
+      case '--shot': {
+        const [name, seconds] = (value || '').split('@');
+        if (!name || !(Number(seconds) >= 0)) throw new Error(`--shot NAME@SECONDS, got ${value}`);
+        options.shots.push({name, seconds: Number(seconds)});
+        i++;
+        break;
+      }
+      default: throw new Error(`unknown option ${argv[i]}`);
+    }
+  }
+  if (!options.build || !options.out) throw new Error('--build and --out are required');
+  const [width, height] = options.size.split('x').map(Number);
+  if (!(width > 0 && height > 0)) throw new Error(`--size WxH, got ${options.size}`);
+  Object.assign(options, {width, height});
+  options.shots.sort((a, b) => a.seconds - b.seconds);
+  return options;
+}
+
+// Chromium writes the port it chose to this file once its DevTools endpoint listens.
+async function devToolsPort(profile, browser) {
+  const file = path.join(profile, 'DevToolsActivePort');
+  for (let waited = 0; waited < 20000; waited += 100) {
+    if (browser.exitCode !== null) throw new Error(`chromium exited with ${browser.exitCode}`);
+    if (fs.existsSync(file)) {
+      const port = Number(fs.readFileSync(file, 'utf8').split('\n')[0]);
+      if (port > 0) return port;
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('chromium did not open its DevTools port within 20 s');
+}
+
+function launchChromium(options, profile) {
+  const args = [
+    '--headless=new', '--no-first-run', '--no-default-browser-check', '--disable-extensions',
+    '--remote-debugging-port=0', `--user-data-dir=${profile}`,
+    `--window-size=${options.width},${options.height}`,
+    // WebGL 2 without a GPU: ANGLE over SwiftShader, chromium's software renderer.
+    '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--autoplay-policy=no-user-gesture-required', 'about:blank',
+  ];
+  // Chromium's sandbox refuses to run as root (containers, CI).
+  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
+  return spawn(options.browser, args, {stdio: ['ignore', 'ignore', 'pipe']});
+}
+
+async function main() {
+  const options = parseArgs(process.argv.slice(2));
+  fs.mkdirSync(options.out, {recursive: true});
+  const server = await startServer(options.build);
+  const url = `http://127.0.0.1:${server.address().port}/wakeline.html${options.query}`;
+  const profile = options.profile || fs.mkdtempSync(path.join(os.tmpdir(), 'wakeline-chromium-'));
+  fs.mkdirSync(profile, {recursive: true});
+  fs.rmSync(path.join(profile, 'DevToolsActivePort'), {force: true});
+  const browser = launchChromium(options, profile);
+  let client;
+  try {
+    const port = await devToolsPort(profile, browser);
+    const target = await CDP.New({port, url: 'about:blank'});
+    client = await CDP({port, target});
+    const {Page, Runtime, Emulation} = client;
+    let firstFrameAt = null;
+    let failed = null;
+    Runtime.consoleAPICalled(({type, args}) => {
+      const text = args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' ');
+      console.log(text);
+      if (firstFrameAt === null && text.includes('first frame drawn after')) firstFrameAt = Date.now();
+    });
+    Runtime.exceptionThrown(({exceptionDetails}) => {
+      failed = exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text;
+      console.error(`page error: ${failed}`);
+    });
+    await Runtime.enable();
+    await Page.enable();
+    await Emulation.setDeviceMetricsOverride(
+        {width: options.width, height: options.height, deviceScaleFactor: 1, mobile: true});
+    await Emulation.setTouchEmulationEnabled({enabled: true, maxTouchPoints: 5});
+    const loadStarted = Date.now();
+    await Page.navigate({url});
+    while (firstFrameAt === null) {
+      if (failed) throw new Error(`the page failed before its first frame: ${failed}`);
+      if (Date.now() - loadStarted > 60000) throw new Error('no first frame within 60 s');
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    console.log(`capture: first frame ${firstFrameAt - loadStarted} ms after navigation`);
+    for (const shot of options.shots) {
+      const due = firstFrameAt + shot.seconds * 1000;
+      if (due > Date.now()) await new Promise((r) => setTimeout(r, due - Date.now()));
+      if (failed) throw new Error(`the page failed: ${failed}`);
+      const {data} = await Page.captureScreenshot({format: 'png'});
+      const file = path.join(options.out, `${shot.name}.png`);
+      fs.writeFileSync(file, Buffer.from(data, 'base64'));
+      console.log(`capture: ${file} at ${shot.seconds} s`);
+    }
+  } finally {
+    if (client) await client.close().catch(() => {});
+    browser.kill();
+    server.close();
+    if (!options.profile) fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().catch((error) => {
+  console.error(`capture: ${error.message}`);
+  process.exit(1);
+});
