@@ -95,6 +95,9 @@ async function main() {
       failed = exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text;
       console.error(`page error: ${failed}`);
     });
+    // The browser's own messages (WebGL errors, refused requests) come through its log.
+    client.Log.entryAdded(({entry}) => console.log(`browser ${entry.level}: ${entry.text}`));
+    await client.Log.enable();
     await Runtime.enable();
     await Page.enable();
     await Emulation.setDeviceMetricsOverride(
@@ -112,6 +115,10 @@ async function main() {
       const due = firstFrameAt + shot.seconds * 1000;
       if (due > Date.now()) await new Promise((r) => setTimeout(r, due - Date.now()));
       if (failed) throw new Error(`the page failed: ${failed}`);
+      const canvas = await Runtime.evaluate({
+        expression: "(c => c.width + 'x' + c.height)(document.getElementById('canvas'))",
+        returnByValue: true, timeout: 5000});
+      console.log(`capture: canvas ${canvas.result.value}`);
       const {data} = await Page.captureScreenshot({format: 'png'});
       const file = path.join(options.out, `${shot.name}.png`);
       fs.writeFileSync(file, Buffer.from(data, 'base64'));
@@ -119,9 +126,11 @@ async function main() {
     }
   } finally {
     if (client) await client.close().catch(() => {});
-    browser.kill();
+    const exited = new Promise((resolve) => browser.once('exit', resolve));
+    if (browser.exitCode === null) browser.kill();
+    await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
     server.close();
-    if (!options.profile) fs.rmSync(profile, {recursive: true, force: true});
+    if (!options.profile) fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
   }
 }
 
