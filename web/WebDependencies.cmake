@@ -54,10 +54,11 @@ function(wl_web_page target)
         -sFETCH=1 -lidbfs.js
         -sMINIFY_HTML=0  # Debian's emcc 3.1.6 fails calling htmlmin
         "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
+        "--pre-js=${CMAKE_SOURCE_DIR}/web/profile-storage.js"
         "--preload-file=${WL_ASSET_DIR}@${WL_WEB_ASSET_DIR}"
         "--preload-file=${WL_WEB_FONT}@${WL_WEB_FONT}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        "${CMAKE_SOURCE_DIR}/web/shell.html")
+        "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/profile-storage.js")
 endfunction()
 
 # CMake knows no whole-archive linking for Emscripten; its linker (wasm-ld) takes GNU ld's flags.

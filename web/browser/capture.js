@@ -2,9 +2,12 @@
 // prints what the game prints to the browser console, and takes screenshots through the
 // DevTools protocol.
 //   node capture.js --build build/web --out DIR [--size 412x915] [--query "?args=..."]
-//                   [--profile DIR] --shot NAME@SECONDS [--shot ...]
+//                   [--profile DIR [--port PORT]] [--fps SECONDS] [--eval EXPRESSION ...]
+//                   --shot NAME@SECONDS [--shot ...]
 // A shot is taken SECONDS after the game's first frame. --profile keeps the browser's storage
-// (the game's saved profile) in DIR from one run to the next.
+// (the game's saved profile) in DIR from one run to the next. --fps counts the browser's frames
+// (the game draws one each) for SECONDS after the last shot and prints the rate and frame time.
+// --eval prints what a JavaScript expression gives in the page, after the shots.
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -23,6 +26,9 @@ function parseArgs(argv) {
       case '--size': options.size = value; i++; break;
       case '--query': options.query = value; i++; break;
       case '--profile': options.profile = value; i++; break;
+      case '--port': options.port = Number(value); i++; break;
+      case '--fps': options.fps = Number(value); i++; break;
+      case '--eval': options.evals = (options.evals || []).concat(value); i++; break;
       case '--shot': {
         const [name, seconds] = (value || '').split('@');
         if (!name || !(Number(seconds) >= 0)) throw new Error(`--shot NAME@SECONDS, got ${value}`);
@@ -72,7 +78,10 @@ function launchChromium(options, profile) {
 async function main() {
   const options = parseArgs(process.argv.slice(2));
   fs.mkdirSync(options.out, {recursive: true});
-  const server = await startServer(options.build);
+  // The browser keeps a page's storage by its origin, port included: a kept profile needs the
+  // same port every run.
+  const port = options.port !== undefined ? options.port : options.profile ? 18380 : 0;
+  const server = await startServer(options.build, '127.0.0.1', port);
   const url = `http://127.0.0.1:${server.address().port}/wakeline.html${options.query}`;
   const profile = options.profile || fs.mkdtempSync(path.join(os.tmpdir(), 'wakeline-chromium-'));
   fs.mkdirSync(profile, {recursive: true});
@@ -80,9 +89,9 @@ async function main() {
   const browser = launchChromium(options, profile);
   let client;
   try {
-    const port = await devToolsPort(profile, browser);
-    const target = await CDP.New({port, url: 'about:blank'});
-    client = await CDP({port, target});
+    const devtools = await devToolsPort(profile, browser);
+    const target = await CDP.New({port: devtools, url: 'about:blank'});
+    client = await CDP({port: devtools, target});
     const {Page, Runtime, Emulation} = client;
     let firstFrameAt = null;
     let failed = null;
@@ -124,9 +133,35 @@ async function main() {
       fs.writeFileSync(file, Buffer.from(data, 'base64'));
       console.log(`capture: ${file} at ${shot.seconds} s`);
     }
+    for (const expression of options.evals || []) {
+      const {result, exceptionDetails} =
+          await client.Runtime.evaluate({expression, returnByValue: true, awaitPromise: true});
+      console.log(`capture: ${expression} = ${exceptionDetails ? exceptionDetails.text : JSON.stringify(result.value)}`);
+    }
+    if (options.fps > 0) {
+      const counted = await client.Runtime.evaluate({
+        expression: `new Promise((done) => {
+          let frames = 0; const start = performance.now();
+          const tick = () => {
+            frames++;
+            if (performance.now() - start < ${options.fps * 1000}) requestAnimationFrame(tick);
+            else done({frames, ms: performance.now() - start});
+          };
+          requestAnimationFrame(tick);
+        })`,
+        awaitPromise: true, returnByValue: true});
+      const {frames, ms} = counted.result.value;
+      console.log(`capture: ${(frames * 1000 / ms).toFixed(1)} frames a second ` +
+                  `(${(ms / frames).toFixed(1)} ms a frame) over ${(ms / 1000).toFixed(1)} s`);
+    }
   } finally {
-    if (client) await client.close().catch(() => {});
     const exited = new Promise((resolve) => browser.once('exit', resolve));
+    // Closed through the protocol, chromium writes its storage (the saved profile) out first.
+    if (client) {
+      await client.Browser.close().catch(() => {});
+      await client.close().catch(() => {});
+    }
+    await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
     if (browser.exitCode === null) browser.kill();
     await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
     server.close();

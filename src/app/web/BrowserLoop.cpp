@@ -10,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/PlatformServices.h"
+#include "app/web/ProfileStorage.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "render/GameWindow.h"
@@ -26,6 +27,7 @@ constexpr double kLongestFrame = 0.25;
 // What the browser's frame callback works on; lives as long as the page.
 struct BrowserRun {
     GameApp& app;
+    ProfileStorage& storage;
     std::unique_ptr<GameWindow> window;
     double lastMs = 0;
     bool firstFrame = true;
@@ -54,6 +56,7 @@ void browserFrame(void* argument) {
         return;
     }
     run.app.frame(dt);
+    run.storage.writeBackChanges();
     run.window->draw(engine);
     if (run.firstFrame) {
         // The time from the page's start (its navigation) to the game's first frame.
@@ -66,7 +69,7 @@ void browserFrame(void* argument) {
 
 }  // namespace
 
-int runInBrowser(GameApp& app) {
+int runInBrowser(GameApp& app, ProfileStorage& storage) {
     const Options& options = app.options();
     GameWindow::Config config;
     config.width = options.width;
@@ -82,10 +85,10 @@ int runInBrowser(GameApp& app) {
     openAudioDevice(app);
     app.start();
     // Lives as long as the page: the browser calls the frame after this function is gone.
-    auto* run = new BrowserRun{app, std::move(window)};
+    auto* run = new BrowserRun{app, storage, std::move(window)};
     run->lastMs = emscripten_get_now();
     // 0 frames a second: paced by the browser's display refresh (requestAnimationFrame).
-    emscripten_set_main_loop_arg(&browserFrame, run, 0, true);
+    emscripten_set_main_loop_arg(&browserFrame, run, 0, false);
     return 0;
 }
 

@@ -1,5 +1,8 @@
 // The game in a browser page: the page's parameters arrive as the command line (see
-// web/shell.html), and the browser drives the frames from then on.
+// web/shell.html). The saved profile is read from the browser's storage first; the browser
+// drives the frames from then on, so everything here outlives main().
+#include <emscripten.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -8,23 +11,50 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/web/BrowserLoop.h"
+#include "app/web/ProfileStorage.h"
 
-int main(int argc, char** argv) {
-    using namespace wl;
-    Options options;
-    try {
-        options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& e) {
-        std::cerr << "wakeline: " << e.what() << "\n";
-        return 2;
+namespace {
+
+wl::Options options;
+std::unique_ptr<wl::ProfileStorage> storage;
+std::unique_ptr<wl::GameApp> app;
+
+void sayOnPage(const std::string& text) {
+    EM_ASM(
+        {
+            const message = document.getElementById('message');
+            if (message) {
+                message.textContent = UTF8ToString($0);
+                message.style.display = 'flex';
+            }
+        },
+        text.c_str());
+}
+
+void startWhenProfileLoaded(void*) {
+    if (!storage->loaded()) {
+        emscripten_async_call(&startWhenProfileLoaded, nullptr, 10);
+        return;
     }
     try {
-        // The page's run outlives main(): the browser calls its frames afterwards.
-        static std::unique_ptr<GameApp> app;
-        app = std::make_unique<GameApp>(options, GameApp::SetUp::Now);
-        return runInBrowser(*app);
+        app = std::make_unique<wl::GameApp>(options, wl::GameApp::SetUp::Now);
+        if (wl::runInBrowser(*app, *storage) != 0) sayOnPage("Wakeline cannot start here.");
     } catch (const std::exception& e) {
         std::cerr << "wakeline: " << e.what() << "\n";
+        sayOnPage(std::string("Wakeline cannot start: ") + e.what());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        options = wl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const wl::UsageError& e) {
+        std::cerr << "wakeline: " << e.what() << "\n";
         return 2;
     }
+    storage = std::make_unique<wl::ProfileStorage>(options.dataDir);
+    startWhenProfileLoaded(nullptr);
+    return 0;
 }
