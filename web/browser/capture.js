@@ -2,9 +2,10 @@
 // prints what the game prints to the browser console, and takes screenshots through the
 // DevTools protocol.
 //   node capture.js --build build/web --out DIR [--size 412x915] [--query "?args=..."]
-//                   [--profile DIR [--port PORT]] [--fps SECONDS] [--eval EXPRESSION ...]
+//                   [--profile DIR [--port PORT]] [--wait-for TEXT] [--fps SECONDS] [--eval EXPRESSION ...]
 //                   --shot NAME@SECONDS [--shot ...]
-// A shot is taken SECONDS after the game's first frame. --profile keeps the browser's storage
+// A shot is taken SECONDS after the game's first frame (or after the first console line that
+// holds --wait-for's text: "wakeline: exit status" for a headless run). --profile keeps the browser's storage
 // (the game's saved profile) in DIR from one run to the next. --fps counts the browser's frames
 // (the game draws one each) for SECONDS after the last shot and prints the rate and frame time.
 // --eval prints what a JavaScript expression gives in the page, after the shots.
@@ -17,7 +18,7 @@ const CDP = require('chrome-remote-interface');
 const {startServer} = require('./serve');
 
 function parseArgs(argv) {
-  const options = {size: '412x915', query: '', shots: [], browser: process.env.CHROMIUM || 'chromium'};
+  const options = {size: '412x915', query: '', shots: [], waitFor: 'first frame drawn after', browser: process.env.CHROMIUM || 'chromium'};
   for (let i = 0; i < argv.length; i++) {
     const value = argv[i + 1];
     switch (argv[i]) {
@@ -27,6 +28,7 @@ function parseArgs(argv) {
       case '--query': options.query = value; i++; break;
       case '--profile': options.profile = value; i++; break;
       case '--port': options.port = Number(value); i++; break;
+      case '--wait-for': options.waitFor = value; i++; break;
       case '--fps': options.fps = Number(value); i++; break;
       case '--eval': options.evals = (options.evals || []).concat(value); i++; break;
       case '--shot': {
@@ -98,7 +100,7 @@ async function main() {
     Runtime.consoleAPICalled(({type, args}) => {
       const text = args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' ');
       console.log(text);
-      if (firstFrameAt === null && text.includes('first frame drawn after')) firstFrameAt = Date.now();
+      if (firstFrameAt === null && text.includes(options.waitFor)) firstFrameAt = Date.now();
     });
     Runtime.exceptionThrown(({exceptionDetails}) => {
       failed = exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text;
@@ -116,10 +118,10 @@ async function main() {
     await Page.navigate({url});
     while (firstFrameAt === null) {
       if (failed) throw new Error(`the page failed before its first frame: ${failed}`);
-      if (Date.now() - loadStarted > 60000) throw new Error('no first frame within 60 s');
+      if (Date.now() - loadStarted > 60000) throw new Error(`no "${options.waitFor}" within 60 s`);
       await new Promise((r) => setTimeout(r, 50));
     }
-    console.log(`capture: first frame ${firstFrameAt - loadStarted} ms after navigation`);
+    console.log(`capture: "${options.waitFor}" ${firstFrameAt - loadStarted} ms after navigation`);
     for (const shot of options.shots) {
       const due = firstFrameAt + shot.seconds * 1000;
       if (due > Date.now()) await new Promise((r) => setTimeout(r, due - Date.now()));

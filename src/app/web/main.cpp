@@ -12,6 +12,7 @@
 #include "app/GameApp.h"
 #include "app/web/BrowserLoop.h"
 #include "app/web/ProfileStorage.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
@@ -31,6 +32,22 @@ void sayOnPage(const std::string& text) {
         text.c_str());
 }
 
+// --headless: the script or the autoplayed race runs at once, frame after frame without
+// drawing, as on the desktop; the page then shows the exit status, and the profile is saved.
+void runWithoutDrawing() {
+    int status = 2;
+    if (options.script)
+        status = app->runScript([](double dt) { app->frame(dt); });
+    else if (options.autoplay)
+        status = app->runHeadless();
+    else
+        std::cerr << "wakeline: in a page, --headless needs --script or --autoplay\n";
+    app->store().save();
+    storage->writeBackChanges();
+    std::cout << "wakeline: exit status " << status << std::endl;
+    sayOnPage("Wakeline ran headless: exit status " + std::to_string(status));
+}
+
 void startWhenProfileLoaded(void*) {
     if (!storage->loaded()) {
         emscripten_async_call(&startWhenProfileLoaded, nullptr, 10);
@@ -38,6 +55,10 @@ void startWhenProfileLoaded(void*) {
     }
     try {
         app = std::make_unique<wl::GameApp>(options, wl::GameApp::SetUp::Now);
+        if (options.headless) {
+            runWithoutDrawing();
+            return;
+        }
         if (wl::runInBrowser(*app, *storage) != 0) sayOnPage("Wakeline cannot start here.");
     } catch (const std::exception& e) {
         std::cerr << "wakeline: " << e.what() << "\n";
