@@ -3,7 +3,7 @@
 // DevTools protocol.
 //   node capture.js --build build/web --out DIR [--size 412x915] [--query "?args=..."]
 //                   [--profile DIR [--port PORT]] [--wait-for TEXT] [--fps SECONDS] [--eval EXPRESSION ...]
-//                   --shot NAME@SECONDS [--shot ...]
+//                   [--tap X,Y@SECONDS ...] --shot NAME@SECONDS [--shot ...]
 // A shot is taken SECONDS after the game's first frame (or after the first console line that
 // holds --wait-for's text: "wakeline: exit status" for a headless run). --profile keeps the browser's storage
 // (the game's saved profile) in DIR from one run to the next. --fps counts the browser's frames
@@ -31,6 +31,14 @@ function parseArgs(argv) {
       case '--wait-for': options.waitFor = value; i++; break;
       case '--fps': options.fps = Number(value); i++; break;
       case '--eval': options.evals = (options.evals || []).concat(value); i++; break;
+      case '--tap': {
+        // A finger down and up at X,Y (CSS pixels) SECONDS after the first frame.
+        const match = /^(\d+),(\d+)@([\d.]+)$/.exec(value || '');
+        if (!match) throw new Error(`--tap X,Y@SECONDS, got ${value}`);
+        options.shots.push({tap: {x: Number(match[1]), y: Number(match[2])}, seconds: Number(match[3])});
+        i++;
+        break;
+      }
       case '--shot': {
         const [name, seconds] = (value || '').split('@');
         if (!name || !(Number(seconds) >= 0)) throw new Error(`--shot NAME@SECONDS, got ${value}`);
@@ -126,6 +134,14 @@ async function main() {
       const due = firstFrameAt + shot.seconds * 1000;
       if (due > Date.now()) await new Promise((r) => setTimeout(r, due - Date.now()));
       if (failed) throw new Error(`the page failed: ${failed}`);
+      if (shot.tap) {
+        const touchPoints = [{x: shot.tap.x, y: shot.tap.y, id: 1}];
+        await client.Input.dispatchTouchEvent({type: 'touchStart', touchPoints});
+        await new Promise((r) => setTimeout(r, 120));
+        await client.Input.dispatchTouchEvent({type: 'touchEnd', touchPoints: []});
+        console.log(`capture: tapped ${shot.tap.x},${shot.tap.y} at ${shot.seconds} s`);
+        continue;
+      }
       const canvas = await Runtime.evaluate({
         expression: "(c => c.width + 'x' + c.height)(document.getElementById('canvas'))",
         returnByValue: true, timeout: 5000});
