@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
 
 namespace wl {
 

@@ -61,8 +61,8 @@ void browserFrame(void* argument) {
     if (run.firstFrame) {
         // The time from the page's start (its navigation) to the game's first frame.
         const double sincePageStart = EM_ASM_DOUBLE({ return performance.now(); });
-        run.app.log().info("first frame drawn after " + std::to_string(std::lround(sincePageStart)) +
-                           " ms");
+        run.app.log().info("first frame drawn after " +
+                           std::to_string(std::lround(sincePageStart)) + " ms");
         run.firstFrame = false;
     }
 }

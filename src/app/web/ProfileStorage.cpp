@@ -17,6 +17,10 @@ bool ProfileStorage::loaded() const {
     return EM_ASM_INT({ return Module.wlStorage.loaded ? 1 : 0; }) != 0;
 }
 
+bool ProfileStorage::writing() const {
+    return EM_ASM_INT({ return Module.wlStorage.busy || Module.wlStorage.again ? 1 : 0; }) != 0;
+}
+
 void ProfileStorage::writeBackChanges() {
     EM_ASM({ Module.wlStorage.writeBackChanges(); });
 }

@@ -17,6 +17,8 @@ public:
     bool loaded() const;
     // Writes the folder back when the profile's files changed since the last write-back.
     void writeBackChanges();
+    // True while a write-back is still on its way into IndexedDB.
+    bool writing() const;
 
 private:
     std::filesystem::path dir_;

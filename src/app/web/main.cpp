@@ -32,6 +32,19 @@ void sayOnPage(const std::string& text) {
         text.c_str());
 }
 
+int exitStatus = 0;
+
+// The status is told once the profile is in the browser's storage, so that whoever waits for it
+// (a test closing the browser) loses nothing.
+void reportWhenSaved(void*) {
+    if (storage->writing()) {
+        emscripten_async_call(&reportWhenSaved, nullptr, 10);
+        return;
+    }
+    std::cout << "wakeline: exit status " << exitStatus << std::endl;
+    sayOnPage("Wakeline ran headless: exit status " + std::to_string(exitStatus));
+}
+
 // --headless: the script or the autoplayed race runs at once, frame after frame without
 // drawing, as on the desktop; the page then shows the exit status, and the profile is saved.
 void runWithoutDrawing() {
@@ -44,8 +57,8 @@ void runWithoutDrawing() {
         std::cerr << "wakeline: in a page, --headless needs --script or --autoplay\n";
     app->store().save();
     storage->writeBackChanges();
-    std::cout << "wakeline: exit status " << status << std::endl;
-    sayOnPage("Wakeline ran headless: exit status " + std::to_string(status));
+    exitStatus = status;
+    reportWhenSaved(nullptr);
 }
 
 void startWhenProfileLoaded(void*) {
