@@ -52,13 +52,17 @@ function(wl_web_page target)
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
         -sPTHREAD_POOL_SIZE=4 -sEXIT_RUNTIME=0
         -sFETCH=1 -lidbfs.js
+        # SDL's Web Audio (started on the first touch or key) needs two helpers of Emscripten's.
+        "--js-library=${CMAKE_SOURCE_DIR}/web/library-sdl-audio.js"
+        -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=wl_sdl_audio_helpers
         -sMINIFY_HTML=0  # Debian's emcc 3.1.6 fails calling htmlmin
         "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
         "--pre-js=${CMAKE_SOURCE_DIR}/web/profile-storage.js"
         "--preload-file=${WL_ASSET_DIR}@${WL_WEB_ASSET_DIR}"
         "--preload-file=${WL_WEB_FONT}@${WL_WEB_FONT}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/profile-storage.js")
+        "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/profile-storage.js"
+        "${CMAKE_SOURCE_DIR}/web/library-sdl-audio.js")
 endfunction()
 
 # CMake knows no whole-archive linking for Emscripten; its linker (wasm-ld) takes GNU ld's flags.
