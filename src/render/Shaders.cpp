@@ -15,7 +15,7 @@ void main() {
 )";
 
 const char* const kSkyFragment = R"(
-precision mediump float;
+precision highp float;
 in float vHeight;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
@@ -45,7 +45,7 @@ void main() {
 )";
 
 const char* const kMeshFragment = R"(
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 in vec4 vPaint;
 in float vDistance;
@@ -89,7 +89,7 @@ void main() {
 // each fading out where it repeats faster than every few pixels (the texture's mipmaps do the
 // same), so distant water neither shimmers nor shows a pattern.
 const char* const kWaterFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec2 vPhase;
 in float vDistance;
@@ -137,7 +137,7 @@ void main() {
 )";
 
 const char* const kParticleFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform float uTint;
@@ -164,7 +164,7 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
