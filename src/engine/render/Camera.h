@@ -26,7 +26,7 @@ public:
     // of view (or the orthographic size) widens, the perspective one up to maxFieldOfView, so
     // that both lanes of the race stay in sight.
     float framedAspect = 16.0f / 9.0f;
-    float maxFieldOfView = 100;  // degrees
+    float maxFieldOfView = 125;  // degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color clearColor{0.19f, 0.3f, 0.47f, 1};
