@@ -37,6 +37,7 @@ public:
 
     explicit UiLayout(glm::vec2 screenSize);
     static UiLayout reference() { return UiLayout({kReferenceWidth, kReferenceHeight}); }
+    static UiLayout uprightReference() { return UiLayout({kReferenceHeight, kReferenceWidth}); }
 
     glm::vec2 screenSize() const { return screen_; }
     // Screen pixels per reference pixel.
