@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRaycaster.h"
 #include "unit/game/menu/MenuSceneFixture.h"
 #include "unit/game/race/RaceSceneFixture.h"
 
@@ -87,6 +88,26 @@ TEST_F(MenuScreenLayoutTest, MainScreenAndTopBarFitEveryScreen) {
                                            "Canvas/TopBar/SettingsBtn",
                                            "Canvas/TopBar/ExitBtn"};
     for (glm::vec2 screen : kScreens) expectUsable(&at, main, screen, !landscapePhone(screen));
+}
+
+TEST_F(MenuScreenLayoutTest, MainScreenButtonsTakeATapAtTheirCentres) {
+    const std::vector<std::string> buttons = {
+        "Canvas/MainScreen/PlayBtn",      "Canvas/MainScreen/StoreBtn",
+        "Canvas/MainScreen/GarageBtn",    "Canvas/MainScreen/UpgradeBtn",
+        "Canvas/MainScreen/MoreGamesBtn", "Canvas/MainScreen/DailyRewardBtn",
+        "Canvas/TopBar/BuyFuelBtn",       "Canvas/TopBar/SettingsBtn",
+        "Canvas/TopBar/ExitBtn"};
+    for (glm::vec2 screen : kScreens) {
+        const UiLayout layout(screen);
+        for (const std::string& path : buttons) {
+            GameObject& button = at(path);
+            const glm::vec2 centre = layout.rectOf(button).value().center();
+            GameObject* hit = UiRaycaster::topmostAt(layout, app->engine().roots(), centre);
+            EXPECT_TRUE(hit && UiRaycaster::isWithin(*hit, button))
+                << path << " at " << sizeName(screen) << " is covered by "
+                << (hit ? hit->path() : "nothing");
+        }
+    }
 }
 
 TEST_F(MenuScreenLayoutTest, RaceSelectionStoreGarageAndWorkshopFitEveryScreen) {
