@@ -49,9 +49,9 @@ PortraitRect::Placement PortraitRect::over(const Placement& base) const {
             sizeDelta.value_or(base.sizeDelta)};
 }
 
-float PortraitRect::factor(float width, float parentWidth) const {
+float PortraitRect::factor(float width, float canvasWidth) const {
     const float scaled = std::abs(width * scale);
-    const float room = parentWidth - 2 * fitMargin;
+    const float room = canvasWidth - 2 * fitMargin;
     if (!fitWidth || scaled <= room || room <= 0) return scale;
     return scale * room / scaled;
 }

@@ -16,8 +16,9 @@ class RectTransform;
 // anchoredPosition keeps working as long as this leaves anchoredPosition alone.
 //
 // scale multiplies the element about its pivot; fitWidth then shrinks it, about its pivot,
-// until it is no wider than its parent's rectangle less fitMargin on each side (a panel laid
-// out for the 1280-wide landscape canvas on a 720-wide upright one).
+// until it is no wider on the screen than the screen less fitMargin on each side (a panel laid
+// out for the 1280-wide landscape canvas on a 720-wide upright one, or the backdrop of a dialog
+// whose buttons grow).
 class PortraitRect : public Component {
 public:
     std::optional<glm::vec2> anchorMin;
@@ -37,9 +38,9 @@ public:
     };
     static Placement landscape(const RectTransform& rect);
     Placement over(const Placement& landscape) const;
-    // The factor the element is scaled by about its pivot, given its width (its transform's
-    // scale included) and its parent's.
-    float factor(float width, float parentWidth) const;
+    // The factor the element is scaled by about its pivot, given the width it would take on
+    // the canvas (its own and its ancestors' scales included) and the canvas's width.
+    float factor(float width, float canvasWidth) const;
 };
 
 }  // namespace wl

@@ -39,7 +39,10 @@ UiLayout::Frame UiLayout::place(const GameObject& object, const Frame& parent) c
     frame.local = {pivotAt - size * at.pivot, size};
     // Scaling about the pivot: q = pivot + (p - pivot) * s, then the parent's mapping.
     glm::vec2 s(object.transform.scale.x, object.transform.scale.y);
-    if (upright) s *= upright->factor(size.x * s.x, p.size.x);
+    if (upright) {
+        const float onCanvas = size.x * s.x * parent.toScreen.factor.x / scale_;
+        s *= upright->factor(onCanvas, screen_.x / scale_);
+    }
     frame.toScreen.factor = parent.toScreen.factor * s;
     frame.toScreen.offset = parent.toScreen.apply(pivotAt - pivotAt * s);
     return frame;

@@ -208,7 +208,7 @@ TEST_F(PortraitLayoutTest, PortraitPlacementReplacesOnlyOnUprightScreens) {
     expectRect(rect("Canvas/Corner", {412, 915}), {{0, 40 * s}, {640 * s, 120 * s}}, "phone");
 }
 
-TEST_F(PortraitLayoutTest, FitWidthShrinksAPanelAboutItsPivotToItsParentsWidth) {
+TEST_F(PortraitLayoutTest, FitWidthShrinksAPanelAboutItsPivotToTheScreensWidth) {
     // 1000 wide in a 720-wide canvas with 10 each side: 700 / 1000, about the centre.
     const float f = 0.7f;
     expectRect(rect("Canvas/Wide", {720, 1280}), {{10, 640 - 200 * f}, {700, 400 * f}}, "panel");
@@ -218,6 +218,10 @@ TEST_F(PortraitLayoutTest, FitWidthShrinksAPanelAboutItsPivotToItsParentsWidth) 
     expectRect(rect("Canvas/Wide", {1280, 720}), {{140, 160}, {1000, 400}}, "landscape");
     // scale first, then the fit: 300 * 1.5 = 450 fits in 720 - 2 * 16.
     expectRect(rect("Canvas/Small", {720, 1280}), {{360 - 225, 940 - 45}, {450, 90}}, "scaled");
+    // A dialog grown 1.5 times: its buttons grow, its backdrop still fits the screen.
+    expectRect(rect("Canvas/Dialog/Backdrop", {720, 1280}),
+               {{10, 640 - 200 * 700.0f / 640}, {700, 400 * 700.0f / 640}}, "backdrop");
+    expectRect(rect("Canvas/Dialog/Button", {720, 1280}), {{210, 445}, {300, 90}}, "button");
 }
 
 }  // namespace

@@ -138,6 +138,77 @@ TEST_F(MenuScreenLayoutTest, RaceSelectionStoreGarageAndWorkshopFitEveryScreen) 
         }
 }
 
+// Every button under ROOT, shown or not, is a finger wide and high and inside the screen.
+void expectFingerSized(GameObject& root, glm::vec2 screen) {
+    const UiLayout layout(screen);
+    std::vector<GameObject*> stack = {&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        for (const auto& child : object->children()) stack.push_back(child.get());
+        if (!object->getComponent<Button>()) continue;
+        const UiRect r = layout.rectOf(*object).value();
+        const std::string what = object->path() + " at " + sizeName(screen);
+        EXPECT_GE(r.size.x, kFinger) << what;
+        EXPECT_GE(r.size.y, kFinger) << what;
+        EXPECT_GE(r.min.x, -0.5f) << what;
+        EXPECT_LE(r.max().x, screen.x + 0.5f) << what;
+    }
+}
+
+TEST_F(MenuScreenLayoutTest, EveryButtonOfTheMenuIsAFingerWideUpright) {
+    const std::vector<std::string> roots = {"Canvas/MainScreen",
+                                            "Canvas/TopBar",
+                                            "Canvas/Selection",
+                                            "Canvas/BoatStore",
+                                            "Canvas/Garage",
+                                            "Canvas/UpgradesPanel",
+                                            "Canvas/Tutorial",
+                                            "Canvas/SettingsPanel",
+                                            "Canvas/FuelPanel",
+                                            "Canvas/NoFuelPanel",
+                                            "Canvas/UpgradeBoatDialog",
+                                            "Canvas/NoCash",
+                                            "Canvas/CalendarPanel",
+                                            "Canvas/RewardPanel",
+                                            "Canvas/Levels",
+                                            "Canvas/ExitDialog",
+                                            "Canvas/LanguagePanel",
+                                            "Canvas/PrivacyPolicyDialog",
+                                            "Canvas/RateUs",
+                                            "PlayServices/Overlay"};
+    for (const std::string& root : roots)
+        for (glm::vec2 screen : {glm::vec2(720, 1280), glm::vec2(412, 915), glm::vec2(1080, 2400)})
+            expectFingerSized(at(root), screen);
+}
+
+TEST_F(MenuScreenLayoutTest, DialogButtonsKeepApartUpright) {
+    const std::vector<std::vector<std::string>> dialogs = {
+        {"Canvas/SettingsPanel/MenuMusic/MenuSoundOff",
+         "Canvas/SettingsPanel/GameSound/GameSoundOff", "Canvas/SettingsPanel/Quality/LowBtn",
+         "Canvas/SettingsPanel/Quality/MediumBtn", "Canvas/SettingsPanel/Quality/HighBtn",
+         "Canvas/SettingsPanel/LanguageBtn", "Canvas/SettingsPanel/PrivacyBtn",
+         "Canvas/SettingsPanel/RateUsBtn", "Canvas/SettingsPanel/CloseBtn"},
+        {"Canvas/FuelPanel/Packs/FuelPack0/BuyBtn", "Canvas/FuelPanel/Packs/FuelPack2/BuyBtn",
+         "Canvas/FuelPanel/FreeFuelBtn", "Canvas/FuelPanel/CloseBtn"},
+        {"Canvas/NoFuelPanel/BuyFuelBtn", "Canvas/NoFuelPanel/FreeFuelBtn",
+         "Canvas/NoFuelPanel/CloseBtn"},
+        {"Canvas/PrivacyPolicyDialog/ReadBtn", "Canvas/PrivacyPolicyDialog/AcceptBtn"},
+        {"Canvas/Levels/Panel/Grid/1", "Canvas/Levels/Panel/Grid/5", "Canvas/Levels/Panel/Grid/6",
+         "Canvas/Levels/Panel/Grid/40", "Canvas/Levels/Panel/StartBtn",
+         "Canvas/Levels/Panel/CloseBtn"},
+        {"Canvas/Selection/RacestartPanel/Seasons/SeasonInfo1/Modes/ChampionshipBtn",
+         "Canvas/Selection/RacestartPanel/Seasons/SeasonInfo1/Modes/RankingBtn",
+         "Canvas/Selection/RacestartPanel/Seasons/SeasonInfo1/Modes/QuickRaceBtn",
+         "Canvas/Selection/RacestartPanel/Seasons/SeasonInfo1/Daily/DailyRaceBtn"},
+        {"Canvas/Garage/MyBoats/MyBoat0/UseBtn", "Canvas/Garage/MyBoats/MyBoat0/SpeedValue",
+         "Canvas/Garage/MyBoats/MyBoat0/Stats/Power", "Canvas/Garage/Paints",
+         "Canvas/Garage/SeasonTabs/GarageSeason3"}};
+    for (const auto& paths : dialogs)
+        for (glm::vec2 screen : {glm::vec2(720, 1280), glm::vec2(412, 915)})
+            expectUsable(&at, paths, screen, true);
+}
+
 TEST_F(MenuScreenLayoutTest, DialogsFitTheWidthOfAnUprightPhone) {
     for (const char* panel :
          {"Canvas/SettingsPanel/Panel", "Canvas/FuelPanel/Panel", "Canvas/ExitDialog/Panel",
@@ -180,6 +251,11 @@ TEST_F(RaceScreenLayoutTest, ControlsStayInTheCornersAFingerWide) {
             EXPECT_LT(r.min.y, screen.y / 2) << right << " at " << sizeName(screen);
         }
     }
+}
+
+TEST_F(RaceScreenLayoutTest, EveryButtonOfTheRaceIsAFingerWideUpright) {
+    for (glm::vec2 screen : {glm::vec2(720, 1280), glm::vec2(412, 915), glm::vec2(1080, 2400)})
+        expectFingerSized(at("Canvas/HUD"), screen);
 }
 
 TEST_F(RaceScreenLayoutTest, ResultDialogFitsEveryScreen) {
