@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/registry/ClassRegistrar.h"
 #include "engine/registry/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Vec2Field.h"
 
@@ -37,6 +38,12 @@ void PortraitRect::describe(Registry& registry) {
         .WL_FIELD(scale)
         .WL_FIELD(fitWidth)
         .WL_FIELD(fitMargin);
+}
+
+void PortraitRect::awake() {
+    if (!gameObject().getComponent<RectTransform>())
+        engine().log().error("PortraitRect: no RectTransform beside it, so it places nothing (on " +
+                             gameObject().path() + ")");
 }
 
 PortraitRect::Placement PortraitRect::landscape(const RectTransform& rect) {

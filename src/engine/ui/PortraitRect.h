@@ -31,6 +31,8 @@ public:
     float fitMargin = 16;
 
     static void describe(Registry& registry);
+    // Without a RectTransform beside it nothing places the object: a scene mistake, reported.
+    void awake() override;
 
     // RECT's placement with this one's values over it.
     struct Placement {

@@ -208,6 +208,14 @@ TEST_F(PortraitLayoutTest, PortraitPlacementReplacesOnlyOnUprightScreens) {
     expectRect(rect("Canvas/Corner", {412, 915}), {{0, 40 * s}, {640 * s, 120 * s}}, "phone");
 }
 
+TEST_F(PortraitLayoutTest, APortraitRectWithoutARectTransformIsReported) {
+    EXPECT_NE(log.recordText().find("PortraitRect: no RectTransform beside it, so it places "
+                                    "nothing (on Loose)"),
+              std::string::npos)
+        << log.recordText();
+    EXPECT_FALSE(UiLayout({720, 1280}).rectOf(*engine->find("Loose")).has_value());
+}
+
 TEST_F(PortraitLayoutTest, FitWidthShrinksAPanelAboutItsPivotToTheScreensWidth) {
     // 1000 wide in a 720-wide canvas with 10 each side: 700 / 1000, about the centre.
     const float f = 0.7f;
