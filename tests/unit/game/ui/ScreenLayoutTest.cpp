@@ -176,7 +176,9 @@ TEST_F(MenuScreenLayoutTest, EveryButtonOfTheMenuIsAFingerWideUpright) {
                                             "Canvas/LanguagePanel",
                                             "Canvas/PrivacyPolicyDialog",
                                             "Canvas/RateUs",
-                                            "PlayServices/Overlay"};
+                                            "Canvas/FullscreenCrossPromo",
+                                            "PlayServices/Overlay",
+                                            "AdsManager/AdCanvas"};
     for (const std::string& root : roots)
         for (glm::vec2 screen : {glm::vec2(720, 1280), glm::vec2(412, 915), glm::vec2(1080, 2400)})
             expectFingerSized(at(root), screen);
