@@ -58,10 +58,12 @@ function(wl_web_page target)
         -sMINIFY_HTML=0  # Debian's emcc 3.1.6 fails calling htmlmin
         "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
         "--pre-js=${CMAKE_SOURCE_DIR}/web/profile-storage.js"
+        "--pre-js=${CMAKE_SOURCE_DIR}/web/page-bridge.js"
         "--preload-file=${WL_ASSET_DIR}@${WL_WEB_ASSET_DIR}"
         "--preload-file=${WL_WEB_FONT}@${WL_WEB_FONT}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/profile-storage.js"
+        "${CMAKE_SOURCE_DIR}/web/page-bridge.js"
         "${CMAKE_SOURCE_DIR}/web/library-sdl-audio.js")
 endfunction()
 
