@@ -187,6 +187,27 @@ const tests = {
     }
   },
 
+  // Cross-promotion downloads that fail say why, as on the desktop: a descriptor that is no
+  // JSON (refused by a catch inside the game, which on this toolchain needs the unwinder that
+  // install-web-deps builds) and an address nothing answers at.
+  async 'cross-promo-errors'(options) {
+    const query = (origin) => '?args=' + encodeURIComponent(
+        `--set crosspromo.self.url=${origin}/broken-descriptor.json ` +
+        '--set crosspromo.fullscreen.url=http://127.0.0.1:9/descriptor.json');
+    const page = await menuPage({...options, query, files: {'/broken-descriptor.json': '{"Version": 3, "AppsList-Android": ['}});
+    try {
+      await page.waitForLine('SelfCrossPromo: Error parsing downloaded descriptor file', 15000);
+      check(page.lines.some((line) => line.includes('SelfCrossPromo: Json parse error')),
+            'a descriptor that is no JSON is refused as such');
+      const unreachable = await page.waitForLine('SelfCrossPromo: WWW error: ', 15000);
+      check(/the browser could not fetch it/.test(unreachable), `an address nothing answers at: "${unreachable}"`);
+      const unknown = page.lines.filter((line) => line.includes('unknown failure'));
+      check(unknown.length === 0, `no failure without its reason${unknown.length ? ': ' + unknown[0] : ''}`);
+    } finally {
+      await page.close();
+    }
+  },
+
   // A fuel pack bought with two taps on the drawn menu is still there when the page is opened
   // again.
   async 'tap-purchase-kept'(options) {

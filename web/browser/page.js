@@ -75,7 +75,8 @@ function sleep(ms) {
 // Opens the page. OPTIONS: build (the folder of wakeline.html), query ("?args=...", or a
 // function of the page's origin that makes it), width and
 // height (CSS pixels, default 412x915, a phone), profile (a folder that keeps the browser's
-// storage from one run to the next), port (the server's, else the profile's), quiet (do not echo the page's
+// storage from one run to the next), port (the server's, else the profile's), files (more to
+// serve: {'/path': 'text'}), quiet (do not echo the page's
 // console), browser (the chromium to run).
 async function openPage(options) {
   const width = options.width || 412;
@@ -83,7 +84,7 @@ async function openPage(options) {
   const profile = options.profile || fs.mkdtempSync(path.join(os.tmpdir(), 'wakeline-chromium-'));
   fs.mkdirSync(profile, {recursive: true});
   const port = options.port !== undefined ? options.port : keptPort(profile);
-  const server = await startServer(options.build, '127.0.0.1', port);
+  const server = await startServer(options.build, '127.0.0.1', port, options.files);
   fs.writeFileSync(path.join(profile, PORT_FILE), String(server.address().port));
   const origin = `http://127.0.0.1:${server.address().port}`;
   fs.rmSync(path.join(profile, 'DevToolsActivePort'), {force: true});
