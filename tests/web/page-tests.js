@@ -19,6 +19,15 @@ const RETURNING_PLAYER = [
 
 class TestFailure extends Error {}
 
+// The page's command line: nothing reaches past this machine (the cross-promotion's servers
+// are a closed local port), then SETTINGS, each "key=value" made from the page's origin.
+function withSettings(settings = () => []) {
+  return (origin) => '?args=' + encodeURIComponent([
+    'crosspromo.self.url=http://127.0.0.1:9/self.json',
+    'crosspromo.fullscreen.url=http://127.0.0.1:9/fullscreen.json',
+    ...settings(origin)].map((setting) => `--set ${setting}`).join(' '));
+}
+
 function check(condition, what) {
   if (!condition) throw new TestFailure(what);
   console.log(`ok: ${what}`);
@@ -130,6 +139,7 @@ const tests = {
     const page = await menuPage(options);
     try {
       await settled(page, 'Canvas/TopBar/ExitBtn');
+      check(!(await page.evaluate('history.state')), 'no history entry of the page\'s before the first input');
       await firstInput(page);
       check(await page.evaluate('history.state && history.state.wakeline') === 'back',
             'the page keeps a history entry for Back after the first input');
@@ -152,12 +162,11 @@ const tests = {
 
   // The privacy policy's link opens in a new tab and the game stays; Exit and YES end it.
   async 'new-tab-and-exit-dialog'(options) {
-    const policy = (origin) => `${origin}/privacy-policy-page`;
     let address = '';
-    const query = (origin) => {
-      address = policy(origin);
-      return `?args=--set%20privacy.policy_url=${encodeURIComponent(address)}`;
-    };
+    const query = withSettings((origin) => {
+      address = `${origin}/privacy-policy-page`;
+      return [`privacy.policy_url=${address}`];
+    });
     const page = await menuPage({...options, query}, ['store set Privacypolicycheck 0']);
     try {
       const opened = [];
@@ -191,9 +200,7 @@ const tests = {
   // JSON (refused by a catch inside the game, which on this toolchain needs the unwinder that
   // install-web-deps builds) and an address nothing answers at.
   async 'cross-promo-errors'(options) {
-    const query = (origin) => '?args=' + encodeURIComponent(
-        `--set crosspromo.self.url=${origin}/broken-descriptor.json ` +
-        '--set crosspromo.fullscreen.url=http://127.0.0.1:9/descriptor.json');
+    const query = withSettings((origin) => [`crosspromo.self.url=${origin}/broken-descriptor.json`]);
     const page = await menuPage({...options, query, files: {'/broken-descriptor.json': '{"Version": 3, "AppsList-Android": ['}});
     try {
       await page.waitForLine('SelfCrossPromo: Error parsing downloaded descriptor file', 15000);
@@ -286,7 +293,7 @@ const tests = {
 
 async function main() {
   const [name, ...rest] = process.argv.slice(2);
-  const options = {build: 'build/web'};
+  const options = {build: 'build/web', query: withSettings()};
   for (let i = 0; i < rest.length; i += 2) {
     if (rest[i] === '--build') options.build = rest[i + 1];
     else if (rest[i] === '--profile') options.profile = rest[i + 1];
