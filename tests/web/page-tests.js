@@ -215,6 +215,24 @@ const tests = {
     }
   },
 
+  // A player's browser (one no test drives) takes no page parameters: a link cannot run a
+  // script against the profile the page keeps.
+  async 'link-parameters-refused'(options) {
+    const page = await openPage({
+      ...options, query: '?args=--headless&script=' + encodeURIComponent('store set coins 4321'),
+      beforeNavigate: (client) => client.Page.addScriptToEvaluateOnNewDocument(
+          {source: "Object.defineProperty(navigator, 'webdriver', {get: () => false})"}),
+    });
+    try {
+      await page.waitForLine('the page parameters args and script are taken only in a test-driven browser');
+      await page.waitForLine('first frame drawn after');
+      console.log('ok: the page ignored them and plays, drawn');
+      await until(page, 'expect store coins != 4321', 2000);
+    } finally {
+      await page.close();
+    }
+  },
+
   // A fuel pack bought with two taps on the drawn menu is still there when the page is opened
   // again.
   async 'tap-purchase-kept'(options) {

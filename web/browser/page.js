@@ -76,7 +76,8 @@ function sleep(ms) {
 // function of the page's origin that makes it), width and
 // height (CSS pixels, default 412x915, a phone), profile (a folder that keeps the browser's
 // storage from one run to the next), port (the server's, else the profile's), files (more to
-// serve: {'/path': 'text'}), quiet (do not echo the page's
+// serve: {'/path': 'text'}), beforeNavigate (an async function of the protocol's client, run
+// before the page is opened), quiet (do not echo the page's
 // console), browser (the chromium to run).
 async function openPage(options) {
   const width = options.width || 412;
@@ -166,6 +167,7 @@ async function openPage(options) {
     await client.Page.enable();
     await client.Emulation.setDeviceMetricsOverride({width, height, deviceScaleFactor: 1, mobile: true});
     await client.Emulation.setTouchEmulationEnabled({enabled: true, maxTouchPoints: 5});
+    if (options.beforeNavigate) await options.beforeNavigate(client);
     page.navigatedAt = Date.now();
     // QUERY may be made from the page's origin (the server's port is known only now).
     const query = typeof options.query === 'function' ? options.query(origin) : options.query || '';
