@@ -6,7 +6,8 @@ set(WL_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps" CACHE PATH
 set(WL_WEB_ASSET_DIR "/assets" CACHE STRING "Where the page's packed assets appear")
 set(WL_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 
-foreach(needed lib/libSDL2.a lib/libsqlite3.a lib/libstb.a include/sqlite3.h include/nlohmann)
+foreach(needed lib/libSDL2.a lib/libsqlite3.a lib/libstb.a lib/unwind-wasm.o include/sqlite3.h
+        include/nlohmann)
     if(NOT EXISTS "${WL_WEB_DEPS}/${needed}")
         message(FATAL_ERROR "${WL_WEB_DEPS}/${needed} is missing: run tools/install-deps --web")
     endif()
@@ -58,11 +59,16 @@ function(wl_web_page target)
         -sMINIFY_HTML=0  # Debian's emcc 3.1.6 fails calling htmlmin
         "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
         "--pre-js=${CMAKE_SOURCE_DIR}/web/profile-storage.js"
+        "--pre-js=${CMAKE_SOURCE_DIR}/web/page-bridge.js"
         "--preload-file=${WL_ASSET_DIR}@${WL_WEB_ASSET_DIR}"
-        "--preload-file=${WL_WEB_FONT}@${WL_WEB_FONT}")
+        "--preload-file=${WL_WEB_FONT}@${WL_WEB_FONT}"
+        # The unwinder that matches the compiler's landing pads (tools/install-web-deps): with
+        # the toolchain's own, no catch of a type ever holds in a program with threads.
+        "${WL_WEB_DEPS}/lib/unwind-wasm.o")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/profile-storage.js"
-        "${CMAKE_SOURCE_DIR}/web/library-sdl-audio.js")
+        "${CMAKE_SOURCE_DIR}/web/page-bridge.js"
+        "${CMAKE_SOURCE_DIR}/web/library-sdl-audio.js" "${WL_WEB_DEPS}/lib/unwind-wasm.o")
 endfunction()
 
 # CMake knows no whole-archive linking for Emscripten; its linker (wasm-ld) takes GNU ld's flags.

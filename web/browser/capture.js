@@ -10,15 +10,12 @@
 // (the game draws one each) for SECONDS after the last shot and prints the rate and frame time.
 // --eval prints what a JavaScript expression gives in the page, after the shots.
 'use strict';
-const {spawn} = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const CDP = require('chrome-remote-interface');
-const {startServer} = require('./serve');
+const {openPage, sleep} = require('./page');
 
 function parseArgs(argv) {
-  const options = {size: '412x915', query: '', shots: [], waitFor: 'first frame drawn after', browser: process.env.CHROMIUM || 'chromium'};
+  const options = {size: '412x915', query: '', shots: [], waitFor: 'first frame drawn after'};
   for (let i = 0; i < argv.length; i++) {
     const value = argv[i + 1];
     switch (argv[i]) {
@@ -57,108 +54,39 @@ function parseArgs(argv) {
   return options;
 }
 
-// Chromium writes the port it chose to this file once its DevTools endpoint listens.
-async function devToolsPort(profile, browser) {
-  const file = path.join(profile, 'DevToolsActivePort');
-  for (let waited = 0; waited < 20000; waited += 100) {
-    if (browser.exitCode !== null) throw new Error(`chromium exited with ${browser.exitCode}`);
-    if (fs.existsSync(file)) {
-      const port = Number(fs.readFileSync(file, 'utf8').split('\n')[0]);
-      if (port > 0) return port;
-    }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error('chromium did not open its DevTools port within 20 s');
-}
-
-function launchChromium(options, profile) {
-  const args = [
-    '--headless=new', '--no-first-run', '--no-default-browser-check', '--disable-extensions',
-    '--remote-debugging-port=0', `--user-data-dir=${profile}`,
-    `--window-size=${options.width},${options.height}`,
-    // WebGL 2 without a GPU: ANGLE over SwiftShader, chromium's software renderer.
-    '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-    '--autoplay-policy=no-user-gesture-required', 'about:blank',
-  ];
-  // Chromium's sandbox refuses to run as root (containers, CI).
-  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  return spawn(options.browser, args, {stdio: ['ignore', 'ignore', 'pipe']});
-}
-
 async function main() {
   const options = parseArgs(process.argv.slice(2));
   fs.mkdirSync(options.out, {recursive: true});
-  // The browser keeps a page's storage by its origin, port included: a kept profile needs the
-  // same port every run.
-  const port = options.port !== undefined ? options.port : options.profile ? 18380 : 0;
-  const server = await startServer(options.build, '127.0.0.1', port);
-  const url = `http://127.0.0.1:${server.address().port}/wakeline.html${options.query}`;
-  const profile = options.profile || fs.mkdtempSync(path.join(os.tmpdir(), 'wakeline-chromium-'));
-  fs.mkdirSync(profile, {recursive: true});
-  fs.rmSync(path.join(profile, 'DevToolsActivePort'), {force: true});
-  const browser = launchChromium(options, profile);
-  let client;
+  const page = await openPage({
+    build: options.build, query: options.query, width: options.width, height: options.height,
+    profile: options.profile, port: options.port, browser: options.browser});
   try {
-    const devtools = await devToolsPort(profile, browser);
-    const target = await CDP.New({port: devtools, url: 'about:blank'});
-    client = await CDP({port: devtools, target});
-    const {Page, Runtime, Emulation} = client;
-    let firstFrameAt = null;
-    let failed = null;
-    Runtime.consoleAPICalled(({type, args}) => {
-      const text = args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' ');
-      console.log(text);
-      if (firstFrameAt === null && text.includes(options.waitFor)) firstFrameAt = Date.now();
-    });
-    Runtime.exceptionThrown(({exceptionDetails}) => {
-      failed = exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text;
-      console.error(`page error: ${failed}`);
-    });
-    // The browser's own messages (WebGL errors, refused requests) come through its log.
-    client.Log.entryAdded(({entry}) => console.log(`browser ${entry.level}: ${entry.text}`));
-    await client.Log.enable();
-    await Runtime.enable();
-    await Page.enable();
-    await Emulation.setDeviceMetricsOverride(
-        {width: options.width, height: options.height, deviceScaleFactor: 1, mobile: true});
-    await Emulation.setTouchEmulationEnabled({enabled: true, maxTouchPoints: 5});
-    const loadStarted = Date.now();
-    await Page.navigate({url});
-    while (firstFrameAt === null) {
-      if (failed) throw new Error(`the page failed before its first frame: ${failed}`);
-      if (Date.now() - loadStarted > 60000) throw new Error(`no "${options.waitFor}" within 60 s`);
-      await new Promise((r) => setTimeout(r, 50));
-    }
-    console.log(`capture: "${options.waitFor}" ${firstFrameAt - loadStarted} ms after navigation`);
+    const {client} = page;
+    await page.waitForLine(options.waitFor);
+    const firstFrameAt = Date.now();
+    console.log(`capture: "${options.waitFor}" ${firstFrameAt - page.navigatedAt} ms after navigation`);
     for (const shot of options.shots) {
       const due = firstFrameAt + shot.seconds * 1000;
-      if (due > Date.now()) await new Promise((r) => setTimeout(r, due - Date.now()));
-      if (failed) throw new Error(`the page failed: ${failed}`);
+      if (due > Date.now()) await sleep(due - Date.now());
+      if (page.failure) throw new Error(`the page failed: ${page.failure}`);
       if (shot.tap) {
-        const touchPoints = [{x: shot.tap.x, y: shot.tap.y, id: 1}];
-        await client.Input.dispatchTouchEvent({type: 'touchStart', touchPoints});
-        await new Promise((r) => setTimeout(r, 120));
-        await client.Input.dispatchTouchEvent({type: 'touchEnd', touchPoints: []});
+        await page.tap(shot.tap.x, shot.tap.y);
         console.log(`capture: tapped ${shot.tap.x},${shot.tap.y} at ${shot.seconds} s`);
         continue;
       }
-      const canvas = await Runtime.evaluate({
-        expression: "(c => c.width + 'x' + c.height)(document.getElementById('canvas'))",
-        returnByValue: true, timeout: 5000});
-      console.log(`capture: canvas ${canvas.result.value}`);
-      const {data} = await Page.captureScreenshot({format: 'png'});
+      const canvas = await page.evaluate("(c => c.width + 'x' + c.height)(document.getElementById('canvas'))", 5000);
+      console.log(`capture: canvas ${canvas}`);
+      const {data} = await client.Page.captureScreenshot({format: 'png'});
       const file = path.join(options.out, `${shot.name}.png`);
       fs.writeFileSync(file, Buffer.from(data, 'base64'));
       console.log(`capture: ${file} at ${shot.seconds} s`);
     }
     for (const expression of options.evals || []) {
-      const {result, exceptionDetails} =
-          await client.Runtime.evaluate({expression, returnByValue: true, awaitPromise: true});
-      console.log(`capture: ${expression} = ${exceptionDetails ? exceptionDetails.text : JSON.stringify(result.value)}`);
+      const value = await page.evaluate(expression).then(JSON.stringify, (error) => error.message);
+      console.log(`capture: ${expression} = ${value}`);
     }
     if (options.fps > 0) {
-      const counted = await client.Runtime.evaluate({
-        expression: `new Promise((done) => {
+      const {frames, ms} = await page.evaluate(`new Promise((done) => {
           let frames = 0; const start = performance.now();
           const tick = () => {
             frames++;
@@ -166,24 +94,12 @@ async function main() {
             else done({frames, ms: performance.now() - start});
           };
           requestAnimationFrame(tick);
-        })`,
-        awaitPromise: true, returnByValue: true});
-      const {frames, ms} = counted.result.value;
+        })`, (options.fps + 30) * 1000);
       console.log(`capture: ${(frames * 1000 / ms).toFixed(1)} frames a second ` +
                   `(${(ms / frames).toFixed(1)} ms a frame) over ${(ms / 1000).toFixed(1)} s`);
     }
   } finally {
-    const exited = new Promise((resolve) => browser.once('exit', resolve));
-    // Closed through the protocol, chromium writes its storage (the saved profile) out first.
-    if (client) {
-      await client.Browser.close().catch(() => {});
-      await client.close().catch(() => {});
-    }
-    await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
-    if (browser.exitCode === null) browser.kill();
-    await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
-    server.close();
-    if (!options.profile) fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    await page.close();
   }
 }
 

@@ -11,10 +11,19 @@ const TYPES = {
   '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
 };
 
-function startServer(root, host = '127.0.0.1', port = 0) {
+// EXTRA: more files to serve, {'/path': 'text'} (a test's own answers beside the page).
+function startServer(root, host = '127.0.0.1', port = 0, extra = {}) {
   root = path.resolve(root);
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (Object.prototype.hasOwnProperty.call(extra, urlPath)) {
+      response.writeHead(200, {
+        'Content-Type': TYPES[path.extname(urlPath)] || 'application/octet-stream',
+        'Cross-Origin-Resource-Policy': 'same-origin', 'Cache-Control': 'no-cache',
+      });
+      response.end(extra[urlPath]);
+      return;
+    }
     const file = path.join(root, urlPath === '/' ? 'wakeline.html' : urlPath);
     // Nothing outside the build folder is served, whatever the address says.
     if (file !== root && !file.startsWith(root + path.sep)) {

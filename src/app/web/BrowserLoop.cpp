@@ -10,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/PlatformServices.h"
+#include "app/web/PageBridge.h"
 #include "app/web/ProfileStorage.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -29,6 +30,7 @@ struct BrowserRun {
     GameApp& app;
     ProfileStorage& storage;
     std::unique_ptr<GameWindow> window;
+    PageBridge page;
     double lastMs = 0;
     bool firstFrame = true;
 };
@@ -52,12 +54,15 @@ void browserFrame(void* argument) {
     run.lastMs = nowMs;
     if (!run.window->pollEvents(engine) || run.app.application().quitRequested()) {
         emscripten_cancel_main_loop();
+        run.page.gameEnded();
         showEnded();
         return;
     }
+    run.page.passBackPresses();
     run.app.frame(dt);
     run.storage.writeBackChanges();
     run.window->draw(engine);
+    run.page.answerQuestions(glm::vec2(run.window->drawableSize()));
     if (run.firstFrame) {
         // The time from the page's start (its navigation) to the game's first frame.
         const double sincePageStart = EM_ASM_DOUBLE({ return performance.now(); });
@@ -85,7 +90,7 @@ int runInBrowser(GameApp& app, ProfileStorage& storage) {
     openAudioDevice(app);
     app.start();
     // Lives as long as the page: the browser calls the frame after this function is gone.
-    auto* run = new BrowserRun{app, storage, std::move(window)};
+    auto* run = new BrowserRun{app, storage, std::move(window), PageBridge(app)};
     run->lastMs = emscripten_get_now();
     // 0 frames a second: paced by the browser's display refresh (requestAnimationFrame).
     emscripten_set_main_loop_arg(&browserFrame, run, 0, false);

@@ -3,6 +3,7 @@
 // rules (http and https only, the body cap, the time allowed) are applied here.
 #include "platform/http/HttpClient.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -42,9 +43,12 @@ struct HttpClient::Fetch {
     std::shared_ptr<HttpRequest> request;
     std::size_t maxBodyBytes = 0;
     emscripten_fetch_t* handle = nullptr;
+    double startedMs = 0;
+    unsigned timeoutMs = 0;
     bool finished = false;
     int status = 0;
     bool succeeded = false;
+    std::string failure;
     std::vector<unsigned char> body;
 
     static void onDone(emscripten_fetch_t* handle) {
@@ -52,16 +56,29 @@ struct HttpClient::Fetch {
         self->finished = true;
         self->status = int(handle->status);
         self->succeeded = handle->readyState == 4 && handle->status != 0;
+        if (!self->succeeded) self->failure = self->whyFailed();
         if (handle->data && handle->numBytes > 0)
             self->body.assign(handle->data, handle->data + handle->numBytes);
+    }
+
+    // The browser tells a page only that a transfer failed, not why (a closed port, an unknown
+    // host, a TLS failure and a refused cross-origin answer look the same): what can be told
+    // apart is said.
+    std::string whyFailed() const {
+        if (status != 0) return "HTTP " + std::to_string(status);
+        const double elapsedMs = emscripten_get_now() - startedMs;
+        if (elapsedMs >= timeoutMs)
+            return "timed out after " + std::to_string(long(elapsedMs)) + " milliseconds";
+        if (EM_ASM_INT({ return navigator.onLine ? 0 : 1; }) != 0)
+            return "no network connection (the browser is offline)";
+        return "the browser could not fetch it (no connection to the host, an unknown host, a "
+               "TLS failure or a refused cross-origin answer; a page is told no more)";
     }
 
     // Completes the request the way the desktop client does.
     void complete() {
         if (!succeeded) {
-            request->failTransfer(0, status == 0 ? "network error or timeout (the browser "
-                                                   "gives no detail)"
-                                                 : "HTTP " + std::to_string(status));
+            request->failTransfer(0, failure);
             return;
         }
         if (body.size() > maxBodyBytes) {
@@ -103,6 +120,8 @@ std::shared_ptr<HttpRequest> HttpClient::get(std::string url, HttpRequestOptions
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     // The browser has no separate connect timeout: the whole transfer gets the total.
     attributes.timeoutMSecs = unsigned(std::max<long long>(1, options.totalTimeout.count()));
+    fetch->timeoutMs = attributes.timeoutMSecs;
+    fetch->startedMs = emscripten_get_now();
     attributes.userData = fetch.get();
     attributes.onsuccess = &Fetch::onDone;
     attributes.onerror = &Fetch::onDone;
