@@ -30,13 +30,17 @@ std::string pointerSegment(std::string_view key) {
 }
 
 DefinitionReader::DefinitionReader(const json& value, std::string pointer,
-                                   const DefinitionErrors& errors)
-    : value_(&value), errors_(&errors), root_(std::move(pointer)) {}
+                                   const DefinitionErrors& errors, const ValueOverlay* overlay)
+    : value_(overlay ? &overlay->shown(value) : &value),
+      errors_(&errors),
+      overlay_(overlay),
+      root_(std::move(pointer)) {}
 
 DefinitionReader::DefinitionReader(const json& value, const DefinitionReader& parent,
                                    std::string_view key, size_t index)
-    : value_(&value),
+    : value_(parent.overlay_ ? &parent.overlay_->shown(value) : &value),
       errors_(parent.errors_),
+      overlay_(parent.overlay_),
       parent_(&parent),
       key_(key),
       index_(index),

@@ -8,9 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/data/DefinitionReader.h"
+#include "engine/scene/PrefabPlaceholders.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFileCache.h"
 
@@ -59,6 +61,7 @@ private:
         const std::string* file;  // kept by the builder
         std::string pointer;
         GameObject* prefabRoot;
+        const ValueOverlay* overlay;  // the instance's filled-in placeholders, or null
     };
     // How deep the object being built sits.
     struct Nesting {
@@ -98,8 +101,14 @@ private:
         const DefinitionErrors* errors;
         const nlohmann::json* defaults;  // its top object's "params", or null
         size_t values;                   // how many JSON values it holds
+        std::unique_ptr<PrefabPlaceholders> placeholders;
     };
     const Prefab* loadPrefab(DefinitionReader& name);
+    // PREFAB's placeholders filled from PARAMS; the same parameters give the same overlay.
+    const ValueOverlay& filledIn(const Prefab& prefab, nlohmann::json params);
+    // READER's value with what its overlay fills in, for code that reads the JSON itself:
+    // the value, or a copy kept while the builder lives.
+    const nlohmann::json& settled(const DefinitionReader& reader);
     // The parsed file at PATH; FOUND tells whether there is one (a problem is reported).
     std::shared_ptr<const nlohmann::json> readJson(const std::filesystem::path& path, bool& found);
     const DefinitionErrors& errorsOf(const std::string& file);
@@ -127,10 +136,17 @@ private:
     std::map<std::string, std::shared_ptr<const nlohmann::json>> dataFiles_;
     // Error sinks by file, and the files they name.
     std::map<std::string, std::unique_ptr<DefinitionErrors>> sinks_;
-    // Prefab copies with their parameters filled in and repeated entries, alive while fields
-    // still point into them.
+    // Filled-in copies of the values read as JSON (fields, parameters) and repeated entries,
+    // alive while fields still point into them.
     std::vector<std::shared_ptr<const nlohmann::json>> expanded_;
     std::vector<std::shared_ptr<const SceneFileCache::Entries>> repeats_;
+    // The overlays of the prefab instances, by a hash of the prefab and its parameters.
+    struct Filled {
+        const Prefab* prefab;
+        nlohmann::json params;
+        std::unique_ptr<const ValueOverlay> overlay;
+    };
+    std::unordered_multimap<size_t, Filled> filled_;
     std::vector<std::string> errors_;
     size_t problems_ = 0;
 };

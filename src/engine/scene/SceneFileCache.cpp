@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "engine/data/DefinitionParser.h"
-#include "engine/scene/SceneBuilder.h"
 
 namespace wl {
 
@@ -31,27 +30,6 @@ std::shared_ptr<const nlohmann::json> SceneFileCache::load(const std::filesystem
     }
     auto document = std::make_shared<const nlohmann::json>(std::move(*parsed));
     entries_[file.native()] = {modifiedNs, size, document};
-    return document;
-}
-
-std::shared_ptr<const nlohmann::json> SceneFileCache::expand(
-    const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
-    nlohmann::json params) {
-    // Hashed rather than printed: a race scene fills a few hundred instances on every load.
-    const size_t key =
-        std::hash<nlohmann::json>{}(params) ^ (std::hash<std::string>{}(prefabFile)*31);
-    auto [first, last] = expansions_.equal_range(key);
-    for (auto it = first; it != last; ++it)
-        if (it->second.source == prefab && it->second.params == params) return it->second.document;
-    for (auto it = first; it != last; ++it)
-        if (it->second.source != prefab && it->second.params == params) {
-            // The prefab file changed: its old copies go.
-            expansions_.erase(it);
-            break;
-        }
-    if (!DefinitionParser::depthWithin(params, DefinitionParser::kMaxDepth)) return nullptr;
-    auto document = std::make_shared<const nlohmann::json>(substituteParams(*prefab, params));
-    expansions_.emplace(key, Expansion{prefab, std::move(params), document});
     return document;
 }
 

@@ -23,14 +23,6 @@ public:
     std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file,
                                                std::string& error, std::string* pointer = nullptr);
 
-    // PREFAB (read from PREFABFILE) with PARAMS filled in; the same prefab and parameters give
-    // the same shared copy. Throws std::invalid_argument for a parameter the prefab lacks.
-    // Null when PARAMS nest deeper than the parser's limit (the copy is then at most twice as
-    // deep as any parsed file).
-    std::shared_ptr<const nlohmann::json> expand(
-        const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
-        nlohmann::json params);
-
     // The entries a repeat (ENTRY over LIST, a list of DATA) stands for: made by MAKE the first
     // time and kept while the data file stays the same. MAKE returns nothing after reporting a
     // problem; nothing is kept then.
@@ -40,14 +32,6 @@ public:
                                           const std::function<std::optional<Entries>()>& make);
 
 private:
-    struct Expansion {
-        std::shared_ptr<const nlohmann::json> source;  // the prefab it was made from
-        nlohmann::json params;
-        std::shared_ptr<const nlohmann::json> document;
-    };
-    // By a hash of the prefab and its parameters.
-    std::unordered_multimap<size_t, Expansion> expansions_;
-
     struct Repeat {
         std::shared_ptr<const nlohmann::json> data;
         std::shared_ptr<const Entries> entries;
