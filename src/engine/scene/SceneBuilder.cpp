@@ -444,7 +444,7 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
             return nullptr;
         }
         try {
-            filled = &filledIn(*loaded, std::move(effective));
+            filled = &cache_->fill(prefab, std::move(effective));
         } catch (const std::invalid_argument& e) {
             fail(prefabFile, "",
                  std::string(e.what()) + " (used at " + file + "#" + spec.pointer() + ")");
@@ -493,25 +493,11 @@ const SceneBuilder::Prefab* SceneBuilder::loadPrefab(DefinitionReader& reference
             if (auto it = content->find("params"); it != content->end() && it->is_object())
                 defaults = &*it;
         const size_t values = DefinitionParser::countValues(*content);
-        auto placeholders = std::make_unique<PrefabPlaceholders>(*content);
-        return &(prefabs_[*name] = Prefab{file, std::move(content), &errorsOf(file), defaults,
-                                          values, std::move(placeholders)});
+        return &(prefabs_[*name] =
+                     Prefab{file, std::move(content), &errorsOf(file), defaults, values});
     }
     reference.fail("no prefab '" + *name + "'");
     return nullptr;
-}
-
-const ValueOverlay& SceneBuilder::filledIn(const Prefab& prefab, json params) {
-    // Hashed rather than printed: a race scene fills a few hundred instances, many of them
-    // alike (the sprays of every boat).
-    const size_t key = std::hash<json>{}(params) ^ (std::hash<const Prefab*>{}(&prefab) * 31);
-    auto [first, last] = filled_.equal_range(key);
-    for (auto it = first; it != last; ++it)
-        if (it->second.prefab == &prefab && it->second.params == params) return *it->second.overlay;
-    auto overlay = std::make_unique<const ValueOverlay>(prefab.placeholders->fill(params));
-    const ValueOverlay& made = *overlay;
-    filled_.emplace(key, Filled{&prefab, std::move(params), std::move(overlay)});
-    return made;
 }
 
 // Sets the object keys of SPEC on OBJECT; returns whether it asks to survive scene switches.

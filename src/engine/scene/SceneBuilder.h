@@ -8,11 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/data/DefinitionReader.h"
-#include "engine/scene/PrefabPlaceholders.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFileCache.h"
 
@@ -101,11 +99,8 @@ private:
         const DefinitionErrors* errors;
         const nlohmann::json* defaults;  // its top object's "params", or null
         size_t values;                   // how many JSON values it holds
-        std::unique_ptr<PrefabPlaceholders> placeholders;
     };
     const Prefab* loadPrefab(DefinitionReader& name);
-    // PREFAB's placeholders filled from PARAMS; the same parameters give the same overlay.
-    const ValueOverlay& filledIn(const Prefab& prefab, nlohmann::json params);
     // READER's value with what its overlay fills in, for code that reads the JSON itself:
     // the value, or a copy kept while the builder lives.
     const nlohmann::json& settled(const DefinitionReader& reader);
@@ -140,13 +135,6 @@ private:
     // alive while fields still point into them.
     std::vector<std::shared_ptr<const nlohmann::json>> expanded_;
     std::vector<std::shared_ptr<const SceneFileCache::Entries>> repeats_;
-    // The overlays of the prefab instances, by a hash of the prefab and its parameters.
-    struct Filled {
-        const Prefab* prefab;
-        nlohmann::json params;
-        std::unique_ptr<const ValueOverlay> overlay;
-    };
-    std::unordered_multimap<size_t, Filled> filled_;
     std::vector<std::string> errors_;
     size_t problems_ = 0;
 };
