@@ -17,20 +17,13 @@ using Need = DefinitionReader::Need;
 
 namespace {
 
-bool validName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || c == '\0') return false;
-    return true;
-}
-
 // "boats.json" or "course/buoys.json": a relative path of plain names that ends in ".json".
 bool validDataPath(const std::string& path) {
     if (path.size() < 6 || path.compare(path.size() - 5, 5, ".json") != 0) return false;
     size_t start = 0;
     while (true) {
         const size_t slash = path.find('/', start);
-        if (!validName(path.substr(start, slash - start))) return false;
+        if (!SceneBuilder::plainName(path.substr(start, slash - start))) return false;
         if (slash == std::string::npos) return true;
         start = slash + 1;
     }
@@ -125,6 +118,13 @@ private:
     std::string_view field_;
     long long item_ = -1;
 };
+
+bool SceneBuilder::plainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
 
 SceneBuilder::SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs,
                            std::string name, SceneFileCache* cache)
@@ -250,7 +250,7 @@ const json& SceneBuilder::settled(const DefinitionReader& reader) {
 }
 
 void SceneBuilder::parse() {
-    if (!validName(name_)) {
+    if (!SceneBuilder::plainName(name_)) {
         return failWithoutFile("'" + name_ + "' is not a scene name");
     }
     for (const auto& dir : dirs_) {
@@ -477,7 +477,7 @@ const SceneBuilder::Prefab* SceneBuilder::loadPrefab(DefinitionReader& reference
     const auto name = reference.asText();
     if (!name) return nullptr;
     if (auto it = prefabs_.find(*name); it != prefabs_.end()) return &it->second;
-    if (!validName(*name)) {
+    if (!SceneBuilder::plainName(*name)) {
         reference.fail("'" + *name + "' is not a prefab name");
         return nullptr;
     }

@@ -35,6 +35,9 @@ public:
     // many times would otherwise exhaust the memory long before the object limit).
     static constexpr size_t kMaxFilledValues = 4'000'000;
 
+    // A scene, prefab or data file name: not empty, not "." or "..", without slashes.
+    static bool plainName(const std::string& name);
+
     // CACHE keeps parsed files between builders; without one, every file is read afresh.
     SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs, std::string name,
                  SceneFileCache* cache = nullptr);
