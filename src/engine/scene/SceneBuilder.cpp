@@ -17,18 +17,6 @@ using Need = DefinitionReader::Need;
 
 namespace {
 
-// "boats.json" or "course/buoys.json": a relative path of plain names that ends in ".json".
-bool validDataPath(const std::string& path) {
-    if (path.size() < 6 || path.compare(path.size() - 5, 5, ".json") != 0) return false;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = path.find('/', start);
-        if (!SceneBuilder::plainName(path.substr(start, slash - start))) return false;
-        if (slash == std::string::npos) return true;
-        start = slash + 1;
-    }
-}
-
 // Fills the placeholders of VALUE, a copy of the prefab, where they are: the copy is made
 // whole at once and only the strings that hold a placeholder change, instead of building the
 // result anew value by value.
@@ -124,6 +112,21 @@ bool SceneBuilder::plainName(const std::string& name) {
     for (char c : name)
         if (c == '/' || c == '\\' || c == '\0') return false;
     return true;
+}
+
+bool SceneBuilder::dataPath(const std::string& path) {
+    if (path.size() < 6 || path.compare(path.size() - 5, 5, ".json") != 0) return false;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        if (!plainName(path.substr(start, slash - start))) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
+std::filesystem::path SceneBuilder::dataFolder(const std::filesystem::path& sceneDir) {
+    return (sceneDir / "..").lexically_normal() / "data";
 }
 
 SceneBuilder::SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs,
@@ -336,7 +339,7 @@ const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& whe
     const size_t hash = text->find('#');
     const std::string path = text->substr(0, hash);
     const std::string pointer = hash == std::string::npos ? "" : text->substr(hash + 1);
-    if (!validDataPath(path)) {
+    if (!dataPath(path)) {
         reference.fail("'" + path + "' is not a data file inside the data folder (a relative " +
                        "path of plain names ending in .json)");
         return nullptr;
@@ -346,7 +349,7 @@ const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& whe
         std::shared_ptr<const json> document;
         bool found = false;
         for (const auto& dir : dirs_) {
-            document = readJson((dir / "..").lexically_normal() / "data" / path, found);
+            document = readJson(dataFolder(dir) / path, found);
             if (found) break;
         }
         if (found && !document) return nullptr;

@@ -37,6 +37,10 @@ public:
 
     // A scene, prefab or data file name: not empty, not "." or "..", without slashes.
     static bool plainName(const std::string& name);
+    // "boats.json" or "course/buoys.json": a relative path of plain names that ends in ".json",
+    // inside the data folder beside a scene folder.
+    static bool dataPath(const std::string& path);
+    static std::filesystem::path dataFolder(const std::filesystem::path& sceneDir);
 
     // CACHE keeps parsed files between builders; without one, every file is read afresh.
     SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs, std::string name,

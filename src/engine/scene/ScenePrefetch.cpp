@@ -48,24 +48,22 @@ void ScenePrefetch::run(Work& work) {
         if (!SceneBuilder::plainName(work.name)) return;
         const json* scene = parseFirst(work, work.name + ".json");
         if (!scene) return;
-        // Each prefab once, however many instances name it.
-        std::vector<std::string> names;
-        std::set<std::string> seen;
+        // Each file once, however many instances and repeats name it.
+        std::vector<std::filesystem::path> files;
+        std::set<std::filesystem::path> seen;
         auto queue = [&](const json& document) {
-            std::vector<std::string> named;
-            queuePrefabs(document, named);
-            for (std::string& name : named)
-                if (seen.insert(name).second) names.push_back(std::move(name));
+            std::vector<std::filesystem::path> named;
+            queueFiles(document, named);
+            for (auto& file : named)
+                if (seen.insert(file).second) files.push_back(std::move(file));
         };
         queue(*scene);
-        size_t files = 1;
-        while (!names.empty() && files < kMaxFiles && !work.stop) {
-            const std::string prefab = std::move(names.back());
-            names.pop_back();
-            ++files;
-            if (const json* document =
-                    parseFirst(work, std::filesystem::path("prefabs") / (prefab + ".json")))
-                queue(*document);
+        size_t read = 1;
+        while (!files.empty() && read < kMaxFiles && !work.stop) {
+            const std::filesystem::path file = std::move(files.back());
+            files.pop_back();
+            ++read;
+            if (const json* document = parseFirst(work, file)) queue(*document);
         }
     } catch (...) {
     }
@@ -73,7 +71,11 @@ void ScenePrefetch::run(Work& work) {
 
 const json* ScenePrefetch::parseFirst(Work& work, const std::filesystem::path& relative) {
     for (const auto& dir : work.dirs) {
-        auto parsed = SceneFileCache::parseAhead(dir / relative);
+        // A data file's path leads out of the scene folder into the data folder beside it.
+        const bool data = *relative.begin() == "..";
+        auto parsed = SceneFileCache::parseAhead(data ? SceneBuilder::dataFolder(dir) /
+                                                            relative.lexically_relative("../data")
+                                                      : dir / relative);
         if (!parsed) continue;
         std::lock_guard lock(work.mutex);
         work.parsed.push_back(std::move(*parsed));
@@ -82,20 +84,32 @@ const json* ScenePrefetch::parseFirst(Work& work, const std::filesystem::path& r
     return nullptr;
 }
 
-// Every "prefab": NAME inside VALUE.
-void ScenePrefetch::queuePrefabs(const json& value, std::vector<std::string>& names) {
+// The files VALUE names: prefabs/NAME.json for every "prefab": NAME, and the data file of
+// every "repeat" or "each" ("boats.json#/boats"), as ../data/boats.json.
+void ScenePrefetch::queueFiles(const json& value, std::vector<std::filesystem::path>& files) {
     std::vector<const json*> pending{&value};
     while (!pending.empty()) {
         const json* node = pending.back();
         pending.pop_back();
-        if (node->is_object())
-            if (auto it = node->find("prefab"); it != node->end() && it->is_string())
-                if (const auto& name = it->get_ref<const std::string&>();
-                    SceneBuilder::plainName(name))
-                    names.push_back(name);
+        if (node->is_object()) {
+            if (const std::string* name = textMember(*node, "prefab");
+                name && SceneBuilder::plainName(*name))
+                files.push_back(std::filesystem::path("prefabs") / (*name + ".json"));
+            for (const char* key : {"repeat", "each"})
+                if (const std::string* reference = textMember(*node, key)) {
+                    const std::string path = reference->substr(0, reference->find('#'));
+                    if (SceneBuilder::dataPath(path))
+                        files.push_back(std::filesystem::path("../data") / path);
+                }
+        }
         if (node->is_structured())
             for (const json& child : *node) pending.push_back(&child);
     }
+}
+
+const std::string* ScenePrefetch::textMember(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
 }
 
 }  // namespace wl

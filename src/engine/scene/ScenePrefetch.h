@@ -12,9 +12,9 @@
 namespace wl {
 
 // The files a scene is built from, read and parsed on a thread of their own while the game
-// sets up: the scene file, the prefabs it names and those they name in turn. Files that are
-// missing or do not parse are left for the build to read and report, and so is every file the
-// thread has not reached when the build asks: it never waits for more than the file being
+// sets up: the scene file, the prefabs and data files it names and those they name in turn. Files
+// that are missing or do not parse are left for the build to read and report, and so is every file
+// the thread has not reached when the build asks: it never waits for more than the file being
 // parsed, nor for a thread that has not started yet.
 class ScenePrefetch {
 public:
@@ -42,8 +42,10 @@ private:
     };
     static void run(Work& work);
     // The first of WORK's folders / RELATIVE that parses, kept; null when none does.
+    // "../data/..." is read from the data folder beside each scene folder.
     static const nlohmann::json* parseFirst(Work& work, const std::filesystem::path& relative);
-    static void queuePrefabs(const nlohmann::json& value, std::vector<std::string>& names);
+    static void queueFiles(const nlohmann::json& value, std::vector<std::filesystem::path>& files);
+    static const std::string* textMember(const nlohmann::json& object, const char* key);
 
     std::shared_ptr<Work> work_;
     bool taken_ = false;

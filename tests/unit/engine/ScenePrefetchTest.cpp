@@ -15,12 +15,16 @@
 namespace wl {
 namespace {
 
-// A scenes folder: Race.json names Boat, Boat names Spray (twice) and a name that would leave
-// the folder, and Spray names Boat again.
+// A scenes folder: Race.json names Boat and repeats over a data file, Boat names Spray (twice)
+// and a name that would leave the folder, and Spray names Boat again.
 struct PrefetchFiles {
     PrefetchFiles() {
         std::filesystem::create_directories(scenes() / "prefabs");
-        write("Race.json", R"({"objects": [{"prefab": "Boat"}, {"prefab": "Boat"}]})");
+        std::filesystem::create_directories(dir.path() / "data");
+        write("Race.json", R"({"objects": [{"prefab": "Boat"}, {"prefab": "Boat"},)"
+                           R"( {"repeat": "boats.json#/boats", "prefab": "Boat"},)"
+                           R"( {"repeat": "../boats.json#/boats", "prefab": "Boat"}]})");
+        std::ofstream(dir.path() / "data" / "boats.json") << R"({"boats": []})";
         write("prefabs/Boat.json",
               R"({"name": "b", "children": [{"prefab": "Spray"}, {"prefab": "Spray"},)"
               R"( {"prefab": "../Outside"}]})");
@@ -42,17 +46,17 @@ std::vector<std::string> fileNames(const std::vector<SceneFileCache::Parsed>& pa
     return names;
 }
 
-TEST(ScenePrefetch, ParsesTheSceneAndEachPrefabItNamesOnceAndTheCacheTakesThem) {
+TEST(ScenePrefetch, ParsesTheSceneAndEachFileItNamesOnceAndTheCacheTakesThem) {
     PrefetchFiles files;
     std::vector<SceneFileCache::Parsed> parsed;
     // The build never waits for what the thread has not reached, so wait for it here.
-    for (int attempt = 0; attempt < 200 && parsed.size() < 3; ++attempt) {
+    for (int attempt = 0; attempt < 200 && parsed.size() < 4; ++attempt) {
         ScenePrefetch prefetch({files.scenes()}, "Race");
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + attempt));
         parsed = prefetch.take();
     }
     ASSERT_EQ(fileNames(parsed),
-              (std::vector<std::string>{"Boat.json", "Race.json", "Spray.json"}));
+              (std::vector<std::string>{"Boat.json", "Race.json", "Spray.json", "boats.json"}));
     const auto race = std::find_if(parsed.begin(), parsed.end(), [](const auto& file) {
         return file.file.find("Race.json") != std::string::npos;
     });
@@ -69,7 +73,7 @@ TEST(ScenePrefetch, TakingAtOnceOrNeverLeavesTheFilesToTheBuild) {
     {
         ScenePrefetch prefetch({files.scenes()}, "Race");
         const auto parsed = prefetch.take();
-        EXPECT_LE(parsed.size(), 3u);
+        EXPECT_LE(parsed.size(), 4u);
         EXPECT_TRUE(prefetch.take().empty()) << "handed over once";
     }
     { ScenePrefetch dropped({files.scenes()}, "Race"); }
