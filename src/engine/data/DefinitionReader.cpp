@@ -65,6 +65,28 @@ std::string DefinitionReader::pointer() const {
     return out;
 }
 
+DefinitionReader::Place DefinitionReader::place() const {
+    Place place;
+    const DefinitionReader* reader = this;
+    for (; reader->parent_; reader = reader->parent_)
+        place.steps_.emplace_back(reader->isItem_ ? std::string_view() : reader->key_,
+                                  reader->index_);
+    place.root_ = reader->root_;
+    return place;
+}
+
+std::string DefinitionReader::Place::pointer() const {
+    std::string out = root_;
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        out += '/';
+        if (step->first.empty())
+            out += std::to_string(step->second);
+        else
+            appendSegment(out, step->first);
+    }
+    return out;
+}
+
 void DefinitionReader::fail(const std::string& message) {
     ++problems_;
     (*errors_)(pointer(), message);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/data/ValueOverlay.h"
 
@@ -62,6 +64,18 @@ public:
     const nlohmann::json& value() const { return *value_; }
     const ValueOverlay* overlay() const { return overlay_; }
     std::string pointer() const;
+    // Where the value is, kept without spelling out its pointer (its keys refer to the JSON):
+    // for code that reports a problem later, if ever.
+    class Place {
+    public:
+        std::string pointer() const;
+
+    private:
+        friend class DefinitionReader;
+        std::string root_;
+        std::vector<std::pair<std::string_view, size_t>> steps_;  // a key, or an item's index
+    };
+    Place place() const;
     // No problem has been reported through this reader (nested readers count on their own).
     bool ok() const { return problems_ == 0; }
     // Reports MESSAGE at this value, or at its member KEY.

@@ -90,7 +90,7 @@ public:
         item_ = item;
     }
     std::string pointer() const {
-        std::string out = pending_.pointer;
+        std::string out = pending_.place.pointer();
         out += '/';
         out += pointerSegment(field_);
         if (item_ >= 0) {
@@ -533,7 +533,7 @@ void SceneBuilder::addComponents(GameObject& object, DefinitionReader& list,
         Component& component = object.addComponent(*info);
         if (auto enabled = spec.boolean("enabled")) component.setEnabled(*enabled);
         if (auto fields = spec.object("fields"))
-            pending_.push_back({&component, &fields->value(), &file, fields->pointer(), prefabRoot,
+            pending_.push_back({&component, &fields->value(), &file, fields->place(), prefabRoot,
                                 fields->overlay()});
     }
 }
@@ -574,7 +574,7 @@ void SceneBuilder::applyOverrides(GameObject& instance, DefinitionReader& list,
             continue;
         }
         if (auto fields = spec.object("fields"))
-            pending_.push_back({component, &fields->value(), &file, fields->pointer(), &instance,
+            pending_.push_back({component, &fields->value(), &file, fields->place(), &instance,
                                 fields->overlay()});
     }
 }

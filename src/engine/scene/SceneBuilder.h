@@ -64,7 +64,7 @@ private:
         Component* component;
         const nlohmann::json* fields;
         const std::string* file;  // kept by the builder
-        std::string pointer;
+        DefinitionReader::Place place;
         GameObject* prefabRoot;
         const ValueOverlay* overlay;  // the instance's filled-in placeholders, or null
     };
