@@ -30,20 +30,11 @@ void onInterrupt(int) {
 }  // namespace
 
 GameApp::GameApp(Options options, SetUp when) : options_(std::move(options)) {
-    if (options_.autoplay) autoplay_ = std::make_unique<RaceAutoplay>(*this);
-    // A headless race loads its scene first thing: its files are read while the rest sets up.
-    if (autoplay_ && options_.headless && !options_.script) autoplay_->prefetchRace(sceneDirs());
     openDataDir();
     loadSettings();
     // Game code finds its persistent data folder (downloaded caches) through the settings.
     settings_.set("app.data_dir", options_.dataDir.string());
     if (when == SetUp::Now) setUp();
-}
-
-std::vector<std::filesystem::path> GameApp::sceneDirs() const {
-    std::vector<std::filesystem::path> dirs = options_.extraSceneDirs;
-    dirs.push_back(options_.assetDir / "scenes");
-    return dirs;
 }
 
 void GameApp::setUp() {
@@ -53,12 +44,17 @@ void GameApp::setUp() {
     if (options_.seed) engine_->random().reseed(*options_.seed);
     engine_->provide(&application_);
     engine_->provide(&input_);
-    engine_->scenes().setSceneDirs(sceneDirs());
+    std::vector<std::filesystem::path> sceneDirs = options_.extraSceneDirs;
+    sceneDirs.push_back(options_.assetDir / "scenes");
+    engine_->scenes().setSceneDirs(sceneDirs);
     registerClasses();
     ConsoleProbe::describe(Registry::global());
     installPlatformServices(*this);
     addKeyCommand();
-    if (autoplay_) autoplay_->install();
+    if (options_.autoplay) {
+        autoplay_ = std::make_unique<RaceAutoplay>(*this);
+        autoplay_->install();
+    }
 }
 
 // "key NAME down|up|tap": the keyboard as a script plays it (tap = down and up within the

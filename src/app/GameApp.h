@@ -72,8 +72,6 @@ public:
     void exitWithoutTeardown(int status);
 
 private:
-    // Where scenes are looked for: the extra folders first, then the game's own.
-    std::vector<std::filesystem::path> sceneDirs() const;
     void openDataDir();
     void openStore();
     void loadSettings();

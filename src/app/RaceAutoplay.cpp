@@ -8,7 +8,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/ScenePrefetch.h"
 #include "game/race/AIOpenent.h"
 #include "game/race/AutoDriver.h"
 #include "game/race/Player.h"
@@ -39,14 +38,6 @@ VehicleController* RaceAutoplay::playerBoat(Engine& engine) {
     return vehicleOf(engine.instance<Player>());
 }
 
-RaceAutoplay::RaceAutoplay(GameApp& app) : app_(app) {}
-
-RaceAutoplay::~RaceAutoplay() = default;
-
-void RaceAutoplay::prefetchRace(std::vector<std::filesystem::path> sceneDirs) {
-    prefetch_ = std::make_unique<ScenePrefetch>(std::move(sceneDirs), kRaceScene);
-}
-
 void RaceAutoplay::install() {
     app_.addFrameHook([this](double) {
         if (inRace(app_.engine())) seatDriver();
@@ -71,10 +62,6 @@ void RaceAutoplay::seatDriver() {
 
 int RaceAutoplay::playOneRace() {
     Engine& engine = app_.engine();
-    if (prefetch_) {
-        engine.scenes().adoptParsed(prefetch_->take());
-        prefetch_.reset();
-    }
     if (!engine.scenes().loadNow(kRaceScene)) {
         std::cout << "race did not start: the race scene does not load\n";
         return 1;

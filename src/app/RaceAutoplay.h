@@ -1,16 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace wl {
 
 class Engine;
 class GameApp;
 class GameObject;
-class ScenePrefetch;
 class VehicleController;
 
 // --autoplay: seats the built-in driver (AutoDriver) in the player's boat whenever the race
@@ -18,12 +14,8 @@ class VehicleController;
 // through as fast as it can, prints the result and ends.
 class RaceAutoplay {
 public:
-    explicit RaceAutoplay(GameApp& app);
-    ~RaceAutoplay();
+    explicit RaceAutoplay(GameApp& app) : app_(app) {}
 
-    // Has the race scene's files (in SCENEDIRS) read and parsed on a thread of their own,
-    // for playOneRace soon.
-    void prefetchRace(std::vector<std::filesystem::path> sceneDirs);
     // Adds the frame hook that seats the driver.
     void install();
     // Loads the race, plays it to the finish and prints "race finished: won in 12.34 s" (or
@@ -40,7 +32,6 @@ private:
     std::string resultLine() const;
 
     GameApp& app_;
-    std::unique_ptr<ScenePrefetch> prefetch_;
     bool finishSeen_ = false;
     unsigned long seatedInActivation_ = 0;  // the scene activation whose boat has the driver
     GameObject* finish_ = nullptr;          // the finish volume of that activation's race

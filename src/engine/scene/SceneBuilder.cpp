@@ -17,6 +17,25 @@ using Need = DefinitionReader::Need;
 
 namespace {
 
+bool validName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+
+// "boats.json" or "course/buoys.json": a relative path of plain names that ends in ".json".
+bool validDataPath(const std::string& path) {
+    if (path.size() < 6 || path.compare(path.size() - 5, 5, ".json") != 0) return false;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        if (!validName(path.substr(start, slash - start))) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
 // Fills the placeholders of VALUE, a copy of the prefab, where they are: the copy is made
 // whole at once and only the strings that hold a placeholder change, instead of building the
 // result anew value by value.
@@ -106,28 +125,6 @@ private:
     std::string_view field_;
     long long item_ = -1;
 };
-
-bool SceneBuilder::plainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name)
-        if (c == '/' || c == '\\' || c == '\0') return false;
-    return true;
-}
-
-bool SceneBuilder::dataPath(const std::string& path) {
-    if (path.size() < 6 || path.compare(path.size() - 5, 5, ".json") != 0) return false;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = path.find('/', start);
-        if (!plainName(path.substr(start, slash - start))) return false;
-        if (slash == std::string::npos) return true;
-        start = slash + 1;
-    }
-}
-
-std::filesystem::path SceneBuilder::dataFolder(const std::filesystem::path& sceneDir) {
-    return (sceneDir / "..").lexically_normal() / "data";
-}
 
 SceneBuilder::SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs,
                            std::string name, SceneFileCache* cache)
@@ -253,7 +250,7 @@ const json& SceneBuilder::settled(const DefinitionReader& reader) {
 }
 
 void SceneBuilder::parse() {
-    if (!SceneBuilder::plainName(name_)) {
+    if (!validName(name_)) {
         return failWithoutFile("'" + name_ + "' is not a scene name");
     }
     for (const auto& dir : dirs_) {
@@ -339,7 +336,7 @@ const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& whe
     const size_t hash = text->find('#');
     const std::string path = text->substr(0, hash);
     const std::string pointer = hash == std::string::npos ? "" : text->substr(hash + 1);
-    if (!dataPath(path)) {
+    if (!validDataPath(path)) {
         reference.fail("'" + path + "' is not a data file inside the data folder (a relative " +
                        "path of plain names ending in .json)");
         return nullptr;
@@ -349,7 +346,7 @@ const json* SceneBuilder::dataList(DefinitionReader& reference, std::string& whe
         std::shared_ptr<const json> document;
         bool found = false;
         for (const auto& dir : dirs_) {
-            document = readJson(dataFolder(dir) / path, found);
+            document = readJson((dir / "..").lexically_normal() / "data" / path, found);
             if (found) break;
         }
         if (found && !document) return nullptr;
@@ -480,7 +477,7 @@ const SceneBuilder::Prefab* SceneBuilder::loadPrefab(DefinitionReader& reference
     const auto name = reference.asText();
     if (!name) return nullptr;
     if (auto it = prefabs_.find(*name); it != prefabs_.end()) return &it->second;
-    if (!SceneBuilder::plainName(*name)) {
+    if (!validName(*name)) {
         reference.fail("'" + *name + "' is not a prefab name");
         return nullptr;
     }

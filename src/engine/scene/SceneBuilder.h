@@ -35,13 +35,6 @@ public:
     // many times would otherwise exhaust the memory long before the object limit).
     static constexpr size_t kMaxFilledValues = 4'000'000;
 
-    // A scene, prefab or data file name: not empty, not "." or "..", without slashes.
-    static bool plainName(const std::string& name);
-    // "boats.json" or "course/buoys.json": a relative path of plain names that ends in ".json",
-    // inside the data folder beside a scene folder.
-    static bool dataPath(const std::string& path);
-    static std::filesystem::path dataFolder(const std::filesystem::path& sceneDir);
-
     // CACHE keeps parsed files between builders; without one, every file is read afresh.
     SceneBuilder(Engine& engine, std::vector<std::filesystem::path> sceneDirs, std::string name,
                  SceneFileCache* cache = nullptr);

@@ -6,47 +6,18 @@
 
 namespace wl {
 
-namespace {
-
-bool regularFile(const std::filesystem::path& file, long long& modifiedNs, long long& size) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    modifiedNs = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
-    size = info.st_size;
-    return true;
-}
-
-}  // namespace
-
-std::optional<SceneFileCache::Parsed> SceneFileCache::parseAhead(
-    const std::filesystem::path& file) {
-    Parsed parsed;
-    if (!regularFile(file, parsed.modifiedNs, parsed.size)) return std::nullopt;
-    DefinitionParser::Failure failure;
-    auto document = DefinitionParser::parseFile(file, failure);
-    if (!document) return std::nullopt;
-    parsed.file = file.native();
-    parsed.document = std::make_shared<const nlohmann::json>(std::move(*document));
-    return parsed;
-}
-
-void SceneFileCache::adopt(std::vector<Parsed> files) {
-    for (Parsed& parsed : files)
-        entries_.try_emplace(parsed.file,
-                             Entry{parsed.modifiedNs, parsed.size, std::move(parsed.document)});
-}
-
 std::shared_ptr<const nlohmann::json> SceneFileCache::load(const std::filesystem::path& file,
                                                            std::string& error,
                                                            std::string* pointer) {
     // One stat tells whether the file is there and whether it changed: a scene load looks at
     // every prefab file it uses.
-    long long modifiedNs = 0;
-    long long size = 0;
-    if (!regularFile(file, modifiedNs, size)) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         error.clear();
         return nullptr;
     }
+    const long long modifiedNs = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+    const long long size = info.st_size;
     auto it = entries_.find(file.native());
     if (it != entries_.end() && it->second.modifiedNs == modifiedNs && it->second.size == size)
         return it->second.document;

@@ -26,19 +26,6 @@ public:
     std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file,
                                                std::string& error, std::string* pointer = nullptr);
 
-    // A file parsed elsewhere (ahead of a load, on another thread), with the time and size it
-    // had when it was read.
-    struct Parsed {
-        std::string file;
-        long long modifiedNs = 0;
-        long long size = 0;
-        std::shared_ptr<const nlohmann::json> document;
-    };
-    // FILE read and parsed, or nothing when it is no regular file or does not parse.
-    static std::optional<Parsed> parseAhead(const std::filesystem::path& file);
-    // Keeps FILES as if loaded here; load() still checks each against the disk.
-    void adopt(std::vector<Parsed> files);
-
     // The placeholders of PREFAB (a document this cache loaded) filled in from PARAMS, kept
     // while the file stays the same: the same prefab and parameters give the same overlay.
     // Throws std::invalid_argument for a problem with a placeholder.

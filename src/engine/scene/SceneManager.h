@@ -36,8 +36,6 @@ public:
     void loadDirect(std::string name);
     // Replaces the current scene at once (start-up, console); false when it failed.
     bool loadNow(const std::string& name);
-    // Files parsed ahead of a load (ScenePrefetch), kept for the loads to use.
-    void adoptParsed(std::vector<SceneFileCache::Parsed> files) { files_.adopt(std::move(files)); }
     // Starts a held switch; it replaces any earlier held switch still under way.
     std::shared_ptr<AsyncSceneLoad> loadHeld(std::string name);
 
