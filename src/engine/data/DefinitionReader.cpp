@@ -67,6 +67,9 @@ std::string DefinitionReader::pointer() const {
 
 DefinitionReader::Place DefinitionReader::place() const {
     Place place;
+    size_t depth = 0;
+    for (const DefinitionReader* r = this; r->parent_; r = r->parent_) ++depth;
+    place.steps_.reserve(depth);
     const DefinitionReader* reader = this;
     for (; reader->parent_; reader = reader->parent_)
         place.steps_.emplace_back(reader->isItem_ ? std::string_view() : reader->key_,

@@ -10,10 +10,6 @@ void ValueOverlay::replace(const json& original, json replacement) {
     replaced_.insert_or_assign(&original, std::move(replacement));
 }
 
-void ValueOverlay::markHolder(const json& container) {
-    holders_.insert(&container);
-}
-
 bool ValueOverlay::reaches(const json& value) const {
     return holds(value) || replaced_.count(&value) > 0;
 }

@@ -11,10 +11,13 @@ namespace wl {
 // so that an instance is read without copying the prefab. The document must outlive the overlay.
 class ValueOverlay {
 public:
+    // The objects and arrays of the document that hold a replaced string somewhere inside
+    // (the same for every overlay of one document, so shared; it must outlive the overlay).
+    using Holders = std::unordered_set<const nlohmann::json*>;
+    explicit ValueOverlay(const Holders& holders) : holders_(&holders) {}
+
     // REPLACEMENT stands in for ORIGINAL, a string inside the document.
     void replace(const nlohmann::json& original, nlohmann::json replacement);
-    // CONTAINER, an object or array of the document, holds a replaced string somewhere inside.
-    void markHolder(const nlohmann::json& container);
 
     // The value shown in place of VALUE: its replacement, or VALUE itself.
     const nlohmann::json& shown(const nlohmann::json& value) const {
@@ -23,7 +26,7 @@ public:
         return it == replaced_.end() ? value : it->second;
     }
     // Whether VALUE, an object or array, holds a replaced string.
-    bool holds(const nlohmann::json& value) const { return holders_.count(&value) > 0; }
+    bool holds(const nlohmann::json& value) const { return holders_->count(&value) > 0; }
     // Whether VALUE is, or holds, a replaced string.
     bool reaches(const nlohmann::json& value) const;
     // VALUE as the overlay shows it, as a value of its own.
@@ -31,7 +34,7 @@ public:
 
 private:
     std::unordered_map<const nlohmann::json*, nlohmann::json> replaced_;
-    std::unordered_set<const nlohmann::json*> holders_;
+    const Holders* holders_;
 };
 
 }  // namespace wl

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 namespace wl {
@@ -83,9 +82,6 @@ std::optional<json> filledText(const std::string& text, const json& params, bool
 PrefabPlaceholders::PrefabPlaceholders(const json& prefab) {
     std::vector<const json*> around;
     collect(prefab, false, around);
-    // Each container once, however many placeholders it holds.
-    std::unordered_set<const json*> seen;
-    std::erase_if(holders_, [&seen](const json* holder) { return !seen.insert(holder).second; });
 }
 
 // The walk substituteParams makes, in its order, so that the first problem is the same one.
@@ -94,7 +90,7 @@ void PrefabPlaceholders::collect(const json& value, bool lenient,
     if (value.is_string()) {
         if (value.get_ref<const std::string&>().find("${") == std::string::npos) return;
         sites_.push_back({&value, lenient});
-        holders_.insert(holders_.end(), around.begin(), around.end());
+        holders_.insert(around.begin(), around.end());
     } else if (value.is_array() || value.is_object()) {
         const bool keepForItems = lenient || (value.is_object() && repeatsOverData(value));
         around.push_back(&value);
@@ -104,12 +100,11 @@ void PrefabPlaceholders::collect(const json& value, bool lenient,
 }
 
 ValueOverlay PrefabPlaceholders::fill(const json& params) const {
-    ValueOverlay overlay;
+    ValueOverlay overlay(holders_);
     for (const Site& site : sites_)
         if (auto filled =
                 filledText(site.text->get_ref<const std::string&>(), params, site.lenient))
             overlay.replace(*site.text, std::move(*filled));
-    for (const json* holder : holders_) overlay.markHolder(*holder);
     return overlay;
 }
 

@@ -29,8 +29,8 @@ private:
     void collect(const nlohmann::json& value, bool lenient,
                  std::vector<const nlohmann::json*>& holders);
 
-    std::vector<Site> sites_;                     // in the order substituteParams fills them
-    std::vector<const nlohmann::json*> holders_;  // the objects and arrays around them
+    std::vector<Site> sites_;        // in the order substituteParams fills them
+    ValueOverlay::Holders holders_;  // the objects and arrays around them
 };
 
 // Whether SPEC repeats over a data list ("repeat" or "each"), so that its placeholders wait for
