@@ -16,7 +16,7 @@ class Registry;
 // loop starts over at the end. Changes to the fields reach a playing sound every frame.
 // playOnAwake plays each time the source is enabled; disabling or destroying it stops it.
 // Changing `clip` stops what is playing. Without the audio service nothing plays.
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     std::string clip;
     bool mute = false;

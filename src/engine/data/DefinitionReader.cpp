@@ -30,13 +30,17 @@ std::string pointerSegment(std::string_view key) {
 }
 
 DefinitionReader::DefinitionReader(const json& value, std::string pointer,
-                                   const DefinitionErrors& errors)
-    : value_(&value), errors_(&errors), root_(std::move(pointer)) {}
+                                   const DefinitionErrors& errors, const ValueOverlay* overlay)
+    : value_(overlay ? &overlay->shown(value) : &value),
+      errors_(&errors),
+      overlay_(overlay),
+      root_(std::move(pointer)) {}
 
 DefinitionReader::DefinitionReader(const json& value, const DefinitionReader& parent,
                                    std::string_view key, size_t index)
-    : value_(&value),
+    : value_(parent.overlay_ ? &parent.overlay_->shown(value) : &value),
       errors_(parent.errors_),
+      overlay_(parent.overlay_),
       parent_(&parent),
       key_(key),
       index_(index),
@@ -58,6 +62,31 @@ void DefinitionReader::appendPointer(std::string& out) const {
 std::string DefinitionReader::pointer() const {
     std::string out;
     appendPointer(out);
+    return out;
+}
+
+DefinitionReader::Place DefinitionReader::place() const {
+    Place place;
+    size_t depth = 0;
+    for (const DefinitionReader* r = this; r->parent_; r = r->parent_) ++depth;
+    place.steps_.reserve(depth);
+    const DefinitionReader* reader = this;
+    for (; reader->parent_; reader = reader->parent_)
+        place.steps_.emplace_back(reader->isItem_ ? std::string_view() : reader->key_,
+                                  reader->index_);
+    place.root_ = reader->root_;
+    return place;
+}
+
+std::string DefinitionReader::Place::pointer() const {
+    std::string out = root_;
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        out += '/';
+        if (step->first.empty())
+            out += std::to_string(step->second);
+        else
+            appendSegment(out, step->first);
+    }
     return out;
 }
 

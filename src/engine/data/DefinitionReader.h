@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/data/ValueOverlay.h"
 
 namespace wl {
 
@@ -43,7 +47,8 @@ struct IntegerRange {
 //   if (!state.ok()) return;
 //
 // A reader refers to its JSON (and a nested reader to its parent): keep them alive while it is
-// used. Pointers are only spelled out when a problem is reported.
+// used. Pointers are only spelled out when a problem is reported. A reader made with an overlay
+// reads the overlay's values in place of those they replace, and so do its nested readers.
 class DefinitionReader {
 public:
     enum class Need { Optional, Required };
@@ -52,10 +57,25 @@ public:
     using IntRange = IntegerRange;
 
     DefinitionReader(const nlohmann::json& value, std::string pointer,
-                     const DefinitionErrors& errors);
+                     const DefinitionErrors& errors, const ValueOverlay* overlay = nullptr);
 
+    // The value as read; with an overlay, values inside it may still be replaced ones (see
+    // overlay()).
     const nlohmann::json& value() const { return *value_; }
+    const ValueOverlay* overlay() const { return overlay_; }
     std::string pointer() const;
+    // Where the value is, kept without spelling out its pointer (its keys refer to the JSON):
+    // for code that reports a problem later, if ever.
+    class Place {
+    public:
+        std::string pointer() const;
+
+    private:
+        friend class DefinitionReader;
+        std::string root_;
+        std::vector<std::pair<std::string_view, size_t>> steps_;  // a key, or an item's index
+    };
+    Place place() const;
     // No problem has been reported through this reader (nested readers count on their own).
     bool ok() const { return problems_ == 0; }
     // Reports MESSAGE at this value, or at its member KEY.
@@ -107,6 +127,7 @@ private:
 
     const nlohmann::json* value_;
     const DefinitionErrors* errors_;
+    const ValueOverlay* overlay_ = nullptr;
     const DefinitionReader* parent_ = nullptr;
     std::string root_;      // the first reader's pointer
     std::string_view key_;  // a member's key (into the JSON), or

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object/Transform.h"
@@ -100,8 +102,15 @@ T& GameObject::addComponent() {
 
 template <class T>
 T* GameObject::getComponent() const {
-    for (Component* c : componentViews_)
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    for (Component* c : componentViews_) {
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from T, so only its exact type matches: a comparison of types
+            // instead of a cast's search of the class tree (physics asks this every step).
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+        } else if (auto* typed = dynamic_cast<T*>(c)) {
+            return typed;
+        }
+    }
     return nullptr;
 }
 

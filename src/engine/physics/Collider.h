@@ -33,7 +33,7 @@ public:
 };
 
 // Marks an object as a moving body whose colliders enter trigger volumes.
-class Body : public Component {
+class Body final : public Component {
 public:
     static void describe(Registry& registry);
 };

@@ -136,7 +136,9 @@ void Engine::runHook(HookList& list, const char* what, void (Component::*hook)()
     size_t r = 0;
     while (r < list.runnable.size()) {
         const uint32_t at = list.runnable[r++];
-        if (Component* c = list.all[at]; c && takesHook(*c, idle)) {
+        // The positions are rebuilt on every change that could stop a component taking the
+        // hook, so only one destroyed since (its entry cleared) is left out here.
+        if (Component* c = list.all[at]) {
             try {
                 (c->*hook)();
             } catch (...) {

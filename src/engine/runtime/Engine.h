@@ -129,8 +129,12 @@ private:
     void forgetTree(GameObject& tree);
     // Called whenever the live tree changes shape: a component or child added to a live
     // object, a child released, the roots replaced or reordered. The per-hook lists are then
-    // rebuilt before their next pass.
-    void treeChanged() { hookListsStale_ = true; }
+    // rebuilt before their next pass. A child moved under another parent may change activity
+    // without any component hearing of it, so the runnable positions are worked out again.
+    void treeChanged() {
+        hookListsStale_ = true;
+        ++activityGeneration_;
+    }
     // Called whenever a component may have started or stopped taking per-frame calls: it
     // started, it was enabled or disabled, its object changed activity in the tree.
     void hookActivityChanged() { ++activityGeneration_; }

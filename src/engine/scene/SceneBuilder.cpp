@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/registry/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/PrefabPlaceholders.h"
 #include "engine/scene/SceneValues.h"
 
 namespace wl {
@@ -35,75 +36,6 @@ bool validDataPath(const std::string& path) {
     }
 }
 
-// Whether SPEC repeats over a data list, so that its placeholders wait for the items.
-bool repeats(const json& spec) {
-    return spec.contains("repeat") || spec.contains("each");
-}
-
-// The value a placeholder's text names: "name", "name/json/pointer", either with " * factor".
-// Null when PARAMS lacks the name and LENIENT.
-std::optional<json> placeholderValue(std::string_view text, const json& params, bool lenient) {
-    std::string_view path = text;
-    std::optional<double> factor;
-    if (const size_t star = text.find('*'); star != std::string_view::npos) {
-        path = text.substr(0, star);
-        const std::string number(text.substr(star + 1));
-        size_t used = 0;
-        try {
-            factor = std::stod(number, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used == 0 || number.find_first_not_of(' ', used) != std::string::npos)
-            throw std::invalid_argument("'" + std::string(text) + "' scales by no number");
-    }
-    while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
-    const size_t slash = path.find('/');
-    const std::string name(path.substr(0, slash));
-    auto it = params.is_object() ? params.find(name) : params.end();
-    if (it == params.end()) {
-        if (lenient) return std::nullopt;
-        throw std::invalid_argument("no parameter '" + name + "'");
-    }
-    const json* value = &*it;
-    if (slash != std::string_view::npos) {
-        try {
-            value = &value->at(json::json_pointer(std::string(path.substr(slash))));
-        } catch (const json::exception&) {
-            throw std::invalid_argument("parameter '" + name + "' has nothing at " +
-                                        std::string(path.substr(slash)));
-        }
-    }
-    if (!factor) return *value;
-    if (!value->is_number())
-        throw std::invalid_argument("'" + std::string(path) + "' is not a number to scale");
-    return json(value->get<double>() * *factor);
-}
-
-// TEXT with its placeholders filled, or nothing when it has none.
-std::optional<json> filledText(const std::string& text, const json& params, bool lenient) {
-    if (text.find("${") == std::string::npos) return std::nullopt;
-    std::string result;
-    size_t at = 0;
-    while (true) {
-        const size_t start = text.find("${", at);
-        if (start == std::string::npos) break;
-        const size_t end = text.find('}', start);
-        if (end == std::string::npos) break;
-        const auto value = placeholderValue(
-            std::string_view(text).substr(start + 2, end - start - 2), params, lenient);
-        if (value && start == 0 && end + 1 == text.size()) return *value;
-        result.append(text, at, start - at);
-        if (!value)
-            result.append(text, start, end + 1 - start);
-        else
-            result += value->is_string() ? value->get_ref<const std::string&>() : value->dump();
-        at = end + 1;
-    }
-    result.append(text, at);
-    return json(std::move(result));
-}
-
 // Fills the placeholders of VALUE, a copy of the prefab, where they are: the copy is made
 // whole at once and only the strings that hold a placeholder change, instead of building the
 // result anew value by value.
@@ -114,7 +46,7 @@ void substituteInPlace(json& value, const json& params, bool lenient) {
     } else if (value.is_array()) {
         for (json& item : value) substituteInPlace(item, params, lenient);
     } else if (value.is_object()) {
-        const bool keepForItems = lenient || repeats(value);
+        const bool keepForItems = lenient || repeatsOverData(value);
         for (json& member : value) substituteInPlace(member, params, keepForItems);
     }
 }
@@ -177,7 +109,7 @@ public:
         item_ = item;
     }
     std::string pointer() const {
-        std::string out = pending_.pointer;
+        std::string out = pending_.place.pointer();
         out += '/';
         out += pointerSegment(field_);
         if (item_ >= 0) {
@@ -310,6 +242,13 @@ std::shared_ptr<const json> SceneBuilder::readJson(const std::filesystem::path& 
     return document;
 }
 
+const json& SceneBuilder::settled(const DefinitionReader& reader) {
+    const ValueOverlay* overlay = reader.overlay();
+    if (!overlay || !overlay->reaches(reader.value())) return reader.value();
+    expanded_.push_back(std::make_shared<const json>(overlay->copy(reader.value())));
+    return *expanded_.back();
+}
+
 void SceneBuilder::parse() {
     if (!validName(name_)) {
         return failWithoutFile("'" + name_ + "' is not a scene name");
@@ -352,30 +291,30 @@ void SceneBuilder::buildRepeat(DefinitionReader& entry, const std::string& file,
     std::shared_ptr<const json> data;
     const json* list = dataList(*reference, where, data);
     if (!list) return;
-    auto made =
-        cache_->repeat(entry.value(), data, [&]() -> std::optional<SceneFileCache::Entries> {
-            json body = entry.value();
-            body.erase("repeat");
-            SceneFileCache::Entries entries;
-            for (size_t i = 0; i < list->size(); ++i) {
-                json params = itemParams((*list)[i], i);
-                auto one = std::make_shared<json>();
-                try {
-                    *one = substituteParams(body, params);
-                } catch (const std::invalid_argument& e) {
-                    entry.fail(std::string(e.what()) + " (item " + std::to_string(i) + " of " +
-                               where + ")");
-                    return std::nullopt;
-                }
-                if (one->contains("prefab")) {
-                    if (auto own = one->find("params"); own != one->end() && own->is_object())
-                        params.update(*own);
-                    (*one)["params"] = std::move(params);
-                }
-                entries.push_back(std::move(one));
+    const json& written = settled(entry);
+    auto made = cache_->repeat(written, data, [&]() -> std::optional<SceneFileCache::Entries> {
+        json body = written;
+        body.erase("repeat");
+        SceneFileCache::Entries entries;
+        for (size_t i = 0; i < list->size(); ++i) {
+            json params = itemParams((*list)[i], i);
+            auto one = std::make_shared<json>();
+            try {
+                *one = substituteParams(body, params);
+            } catch (const std::invalid_argument& e) {
+                entry.fail(std::string(e.what()) + " (item " + std::to_string(i) + " of " + where +
+                           ")");
+                return std::nullopt;
             }
-            return entries;
-        });
+            if (one->contains("prefab")) {
+                if (auto own = one->find("params"); own != one->end() && own->is_object())
+                    params.update(*own);
+                (*one)["params"] = std::move(params);
+            }
+            entries.push_back(std::move(one));
+        }
+        return entries;
+    });
     if (!made) return;
     repeats_.push_back(made);
     const std::string pointer = entry.pointer();
@@ -488,24 +427,24 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     const json* defaults = loaded->defaults;
     auto params = spec.member("params");
     if (params && !params->expectObject()) return nullptr;
+    // The instance reads the shared prefab with its parameters filled in over it.
+    const ValueOverlay* filled = nullptr;
     if (params || defaults) {
         if (!fill(loaded->values, spec)) return nullptr;
-        // Handed to the cache, which keeps it with the copy it makes.
         json effective;
         if (params && defaults) {
             effective = *defaults;
-            effective.update(params->value());
+            effective.update(settled(*params));
         } else {
-            effective = params ? params->value() : *defaults;
+            effective = params ? settled(*params) : *defaults;
+        }
+        // Filled in, parameters nest at most twice as deep as any parsed file.
+        if (!DefinitionParser::depthWithin(effective, DefinitionParser::kMaxDepth)) {
+            (params ? *params : spec).fail("too deep");
+            return nullptr;
         }
         try {
-            auto expanded = cache_->expand(prefabFile, prefab, std::move(effective));
-            if (!expanded) {
-                (params ? *params : spec).fail("too deep");
-                return nullptr;
-            }
-            expanded_.push_back(std::move(expanded));
-            body = expanded_.back().get();
+            filled = &cache_->fill(prefab, std::move(effective));
         } catch (const std::invalid_argument& e) {
             fail(prefabFile, "",
                  std::string(e.what()) + " (used at " + file + "#" + spec.pointer() + ")");
@@ -518,7 +457,7 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     }
     // The prefab's own references ("./...") are relative to the new instance.
     const size_t pendingBefore = pending_.size();
-    DefinitionReader top(*body, "", *loaded->errors);
+    DefinitionReader top(*body, "", *loaded->errors, filled);
     bool unused = false;
     auto instance =
         buildObject(top, prefabFile, nullptr, {nesting.objects, nesting.prefabs + 1}, true, unused);
@@ -591,8 +530,8 @@ void SceneBuilder::addComponents(GameObject& object, DefinitionReader& list,
         Component& component = object.addComponent(*info);
         if (auto enabled = spec.boolean("enabled")) component.setEnabled(*enabled);
         if (auto fields = spec.object("fields"))
-            pending_.push_back(
-                {&component, &fields->value(), &file, fields->pointer(), prefabRoot});
+            pending_.push_back({&component, &fields->value(), &file, fields->place(), prefabRoot,
+                                fields->overlay()});
     }
 }
 
@@ -632,7 +571,8 @@ void SceneBuilder::applyOverrides(GameObject& instance, DefinitionReader& list,
             continue;
         }
         if (auto fields = spec.object("fields"))
-            pending_.push_back({component, &fields->value(), &file, fields->pointer(), &instance});
+            pending_.push_back({component, &fields->value(), &file, fields->place(), &instance,
+                                fields->overlay()});
     }
 }
 
@@ -676,10 +616,17 @@ void SceneBuilder::wire(const PendingFields& pending) {
             context.fail(info.name + " has no field '" + key + "'", "");
             continue;
         }
-        const json* value = &written;
+        // A prefab instance's value as filled in: a placeholder's value, or, for a list or an
+        // object with placeholders inside, a filled-in copy.
+        const json* value = pending.overlay ? &pending.overlay->shown(written) : &written;
+        std::optional<json> filledCopy;
+        if (pending.overlay && pending.overlay->holds(written)) {
+            filledCopy = pending.overlay->copy(written);
+            value = &*filledCopy;
+        }
         std::optional<json> listed;
-        if (written.is_object() && written.contains("each")) {
-            listed = expandEach(written, *pending.file, context.pointer());
+        if (value->is_object() && value->contains("each")) {
+            listed = expandEach(*value, *pending.file, context.pointer());
             if (!listed) continue;
             value = &*listed;
         }

@@ -57,8 +57,9 @@ private:
         Component* component;
         const nlohmann::json* fields;
         const std::string* file;  // kept by the builder
-        std::string pointer;
+        DefinitionReader::Place place;
         GameObject* prefabRoot;
+        const ValueOverlay* overlay;  // the instance's filled-in placeholders, or null
     };
     // How deep the object being built sits.
     struct Nesting {
@@ -100,6 +101,9 @@ private:
         size_t values;                   // how many JSON values it holds
     };
     const Prefab* loadPrefab(DefinitionReader& name);
+    // READER's value with what its overlay fills in, for code that reads the JSON itself:
+    // the value, or a copy kept while the builder lives.
+    const nlohmann::json& settled(const DefinitionReader& reader);
     // The parsed file at PATH; FOUND tells whether there is one (a problem is reported).
     std::shared_ptr<const nlohmann::json> readJson(const std::filesystem::path& path, bool& found);
     const DefinitionErrors& errorsOf(const std::string& file);
@@ -127,8 +131,8 @@ private:
     std::map<std::string, std::shared_ptr<const nlohmann::json>> dataFiles_;
     // Error sinks by file, and the files they name.
     std::map<std::string, std::unique_ptr<DefinitionErrors>> sinks_;
-    // Prefab copies with their parameters filled in and repeated entries, alive while fields
-    // still point into them.
+    // Filled-in copies of the values read as JSON (fields, parameters) and repeated entries,
+    // alive while fields still point into them.
     std::vector<std::shared_ptr<const nlohmann::json>> expanded_;
     std::vector<std::shared_ptr<const SceneFileCache::Entries>> repeats_;
     std::vector<std::string> errors_;

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "engine/data/DefinitionParser.h"
-#include "engine/scene/SceneBuilder.h"
 
 namespace wl {
 
@@ -30,29 +29,29 @@ std::shared_ptr<const nlohmann::json> SceneFileCache::load(const std::filesystem
         return nullptr;
     }
     auto document = std::make_shared<const nlohmann::json>(std::move(*parsed));
+    // A changed file's fills go with its old document.
+    if (it != entries_.end()) fills_.erase(it->second.document.get());
     entries_[file.native()] = {modifiedNs, size, document};
     return document;
 }
 
-std::shared_ptr<const nlohmann::json> SceneFileCache::expand(
-    const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
-    nlohmann::json params) {
-    // Hashed rather than printed: a race scene fills a few hundred instances on every load.
-    const size_t key =
-        std::hash<nlohmann::json>{}(params) ^ (std::hash<std::string>{}(prefabFile)*31);
-    auto [first, last] = expansions_.equal_range(key);
+const ValueOverlay& SceneFileCache::fill(const std::shared_ptr<const nlohmann::json>& prefab,
+                                         nlohmann::json params) {
+    auto fills = fills_.find(prefab.get());
+    if (fills == fills_.end())
+        fills = fills_.emplace(prefab.get(), PrefabFills{prefab, PrefabPlaceholders(*prefab), {}})
+                    .first;
+    // Hashed rather than printed: a race scene fills a few hundred instances, many of them
+    // alike (the sprays of every boat).
+    auto& filled = fills->second.filled;
+    const size_t key = std::hash<nlohmann::json>{}(params);
+    auto [first, last] = filled.equal_range(key);
     for (auto it = first; it != last; ++it)
-        if (it->second.source == prefab && it->second.params == params) return it->second.document;
-    for (auto it = first; it != last; ++it)
-        if (it->second.source != prefab && it->second.params == params) {
-            // The prefab file changed: its old copies go.
-            expansions_.erase(it);
-            break;
-        }
-    if (!DefinitionParser::depthWithin(params, DefinitionParser::kMaxDepth)) return nullptr;
-    auto document = std::make_shared<const nlohmann::json>(substituteParams(*prefab, params));
-    expansions_.emplace(key, Expansion{prefab, std::move(params), document});
-    return document;
+        if (it->second.params == params) return *it->second.overlay;
+    auto overlay = std::make_unique<const ValueOverlay>(fills->second.placeholders.fill(params));
+    const ValueOverlay& made = *overlay;
+    filled.emplace(key, Filled{std::move(params), std::move(overlay)});
+    return made;
 }
 
 std::shared_ptr<const SceneFileCache::Entries> SceneFileCache::repeat(

@@ -10,6 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/data/ValueOverlay.h"
+#include "engine/scene/PrefabPlaceholders.h"
+
 namespace wl {
 
 // Parsed scene and prefab files, kept between loads: a restart or a return to a scene parses
@@ -23,13 +26,11 @@ public:
     std::shared_ptr<const nlohmann::json> load(const std::filesystem::path& file,
                                                std::string& error, std::string* pointer = nullptr);
 
-    // PREFAB (read from PREFABFILE) with PARAMS filled in; the same prefab and parameters give
-    // the same shared copy. Throws std::invalid_argument for a parameter the prefab lacks.
-    // Null when PARAMS nest deeper than the parser's limit (the copy is then at most twice as
-    // deep as any parsed file).
-    std::shared_ptr<const nlohmann::json> expand(
-        const std::string& prefabFile, const std::shared_ptr<const nlohmann::json>& prefab,
-        nlohmann::json params);
+    // The placeholders of PREFAB (a document this cache loaded) filled in from PARAMS, kept
+    // while the file stays the same: the same prefab and parameters give the same overlay.
+    // Throws std::invalid_argument for a problem with a placeholder.
+    const ValueOverlay& fill(const std::shared_ptr<const nlohmann::json>& prefab,
+                             nlohmann::json params);
 
     // The entries a repeat (ENTRY over LIST, a list of DATA) stands for: made by MAKE the first
     // time and kept while the data file stays the same. MAKE returns nothing after reporting a
@@ -40,13 +41,17 @@ public:
                                           const std::function<std::optional<Entries>()>& make);
 
 private:
-    struct Expansion {
-        std::shared_ptr<const nlohmann::json> source;  // the prefab it was made from
+    struct Filled {
         nlohmann::json params;
-        std::shared_ptr<const nlohmann::json> document;
+        std::unique_ptr<const ValueOverlay> overlay;
     };
-    // By a hash of the prefab and its parameters.
-    std::unordered_multimap<size_t, Expansion> expansions_;
+    struct PrefabFills {
+        std::shared_ptr<const nlohmann::json> prefab;  // keeps the addresses valid
+        PrefabPlaceholders placeholders;
+        // By a hash of the parameters.
+        std::unordered_multimap<size_t, Filled> filled;
+    };
+    std::unordered_map<const nlohmann::json*, PrefabFills> fills_;
 
     struct Repeat {
         std::shared_ptr<const nlohmann::json> data;

@@ -35,26 +35,37 @@ void checkIntegrity(SqliteConnection& connection) {
     throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + first);
 }
 
+void switchToWriteAheadLog(SqliteConnection& connection) {
+    const std::vector<std::string> mode = connection.queryTexts("PRAGMA journal_mode = WAL");
+    if (mode.empty() || mode.front() != "wal") {
+        throw SqliteError(SQLITE_ERROR, "profile store: the write-ahead log is not available");
+    }
+}
+
+void useWriteAheadLog(SqliteConnection& connection) {
+    switchToWriteAheadLog(connection);
+    connection.execute("PRAGMA synchronous = NORMAL");
+}
+
 // A file with no tables is a new store; one with tables must have ours. Preparing the store's
 // statements afterwards checks the table's columns and its key constraint.
 void checkOrCreateSchema(SqliteConnection& connection) {
     const std::vector<std::string> tables =
         connection.queryTexts("SELECT name FROM sqlite_schema WHERE type = 'table'");
     if (tables.empty()) {
+        // A new store holds nothing to lose: it is ours to switch to the write-ahead log at
+        // once, and making it needs no syncs (a first start makes two stores, each with a
+        // rollback journal and eight syncs before). Lost to a power cut, it is made again;
+        // the first save syncs the new log, its folder and the file as any save does.
+        connection.execute("PRAGMA synchronous = OFF");
+        switchToWriteAheadLog(connection);
         connection.execute(kCreateTable);
+        connection.execute("PRAGMA synchronous = NORMAL");
         return;
     }
     if (std::find(tables.begin(), tables.end(), "profile") == tables.end()) {
         throw SqliteError(SQLITE_NOTADB, "not a profile store: it has no profile table");
     }
-}
-
-void useWriteAheadLog(SqliteConnection& connection) {
-    const std::vector<std::string> mode = connection.queryTexts("PRAGMA journal_mode = WAL");
-    if (mode.empty() || mode.front() != "wal") {
-        throw SqliteError(SQLITE_ERROR, "profile store: the write-ahead log is not available");
-    }
-    connection.execute("PRAGMA synchronous = NORMAL");
 }
 
 PreferenceMap::Value readValue(const SqliteStatement& row) {

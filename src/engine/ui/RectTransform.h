@@ -12,7 +12,7 @@ class Registry;
 // pointing up: the anchors pick a region of the parent (0..1 on each axis), the pivot is the
 // element's own reference point (0..1), anchoredPosition moves the pivot away from its anchor
 // point and sizeDelta is what the element adds to the anchor region's size.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};

@@ -26,7 +26,7 @@ class RaceResult;
 // nitro, the clock and gauges, pause / resume / restart / back, the finish screen and the result
 // dialog. The first-run prompts are the HUD's RaceTutorialPrompts, whose fields and operations
 // scenes and scripts also reach here; the payout and what a race earns are RaceResult's.
-class UIManager : public Component, public GearShifter {
+class UIManager final : public Component, public GearShifter {
 public:
     // Gauges and controls
     float RPM = 0;

@@ -23,7 +23,7 @@ class Registry;
 // of gas, and nitro adds thrust while `controls.nitro` is set and nitroAmount lasts. The
 // controller reads no buttons and writes no dashboard; the HUD reads `speed` and `engineRPM`.
 // Only the physics step changes the state, so the race does not depend on the frame rate.
-class VehicleController : public Component {
+class VehicleController final : public Component {
 public:
     // What the race reads and writes.
     float engineTorque = 600;  // at the top of the curve

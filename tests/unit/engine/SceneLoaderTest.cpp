@@ -146,6 +146,46 @@ TEST_F(SceneLoaderTest, DataReferencesStayInsideTheDataFolder) {
     }
 }
 
+// Instances read the shared prefab through their filled-in placeholders: a list field holding
+// one, two instances apart, and the prefab edited on disk between two loads.
+TEST_F(SceneLoaderTest, PrefabInstancesReadTheirOwnParametersThroughTheSharedPrefab) {
+    const std::string prefab =
+        R"({"name": "Pad", "components": [{"class": "Text", "fields": {"text": "${word}!"}},)"
+        R"( {"class": "Button", "fields": {"onClick": [)"
+        R"({"target": "${who}", "class": "ConsoleProbe", "op": "Count"}]}}]})";
+    WrittenScenes files(
+        {{"scenes/prefabs/Pad.json", prefab},
+         {"scenes/Pads.json",
+          R"({"objects": [{"name": "Left", "components": [{"class": "ConsoleProbe"}]},)"
+          R"( {"name": "Right", "components": [{"class": "ConsoleProbe"}]},)"
+          R"( {"prefab": "Pad", "name": "A", "params": {"word": "one", "who": "Left"}},)"
+          R"( {"prefab": "Pad", "name": "B", "params": {"word": 2, "who": "Right"}},)"
+          R"( {"prefab": "Pad", "name": "C", "params": {"word": "one", "who": "Left"}}]})"}});
+    engine->scenes().setSceneDirs({files.scenes()});
+    ASSERT_TRUE(engine->scenes().loadNow("Pads")) << errors();
+    struct Expected {
+        const char* pad;
+        const char* text;
+        const char* target;
+    };
+    for (const Expected& e : {Expected{"A", "one!", "Left"}, Expected{"B", "2!", "Right"},
+                              Expected{"C", "one!", "Left"}}) {
+        GameObject* pad = engine->find(e.pad);
+        ASSERT_TRUE(pad) << e.pad;
+        EXPECT_EQ(pad->getComponent<Text>()->text, e.text) << e.pad;
+        const auto& bindings = pad->getComponent<Button>()->onClick;
+        ASSERT_EQ(bindings.size(), 1u) << e.pad;
+        EXPECT_EQ(&bindings[0].target->gameObject(), engine->find(e.target)) << e.pad;
+    }
+    // A different size as well as a different time, so that the cache sees the change.
+    std::ofstream(files.scenes() / "prefabs" / "Pad.json")
+        << R"({"name": "Pad", "components": [{"class": "Text", "fields": {"text": "new ${word}"}}]})";
+    ASSERT_TRUE(engine->scenes().loadNow("Pads")) << errors();
+    EXPECT_EQ(engine->find("A")->getComponent<Text>()->text, "new one");
+    EXPECT_EQ(engine->find("B")->getComponent<Text>()->text, "new 2");
+    EXPECT_FALSE(engine->find("A")->getComponent<Button>());
+}
+
 std::string nested(const std::string& open, const std::string& inner, const std::string& close,
                    int times) {
     std::string text;
