@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/ui/UiRect.h"
 #include "render/GlProgram.h"
 #include "render/GlStream.h"
 #include "render/RenderQuality.h"
@@ -39,8 +40,9 @@ public:
     ~SceneRenderer();
 
     // TINT (0..1) darkens everything drawn: the dims of the UI above, folded in (UiRenderer).
-    void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality,
-              float tint = 1);
+    // HIDDEN: where opaque UI will cover the world (screen pixels); nothing is shaded there.
+    void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality, float tint = 1,
+              const std::vector<UiRect>& hidden = {});
 
 private:
     float tint_ = 1;
@@ -53,7 +55,8 @@ private:
         float focalPixels;  // pixels a unit spans at unit depth (perspective) or anywhere
     };
 
-    void drawSky(const std::vector<SkyRegion::Vertex>& region);
+    void drawSky(const std::vector<SkyRegion::Vertex>& region, bool tested);
+    bool maskHidden(const std::vector<UiRect>& hidden, glm::ivec2 screen);
     // A shape's triangles in its own space, and the sphere around them.
     struct Shape {
         IndexedMesh mesh;
@@ -88,8 +91,9 @@ private:
     void makeRippleTexture(int size);
 
     Log* log_ = nullptr;
-    GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_;
-    std::optional<GlStream> waterPlane_, particleStream_, skyStream_;
+    GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_, hidden_;
+    std::optional<GlStream> waterPlane_, particleStream_, skyStream_, hiddenStream_;
+    std::vector<float> hiddenFloats_;
     // A shape's name, size and detail.
     using ShapeKey = std::tuple<std::string, float, float, float, ShapeMeshes::Detail>;
     std::map<ShapeKey, Shape> shapes_;
