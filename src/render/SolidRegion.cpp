@@ -1,6 +1,9 @@
 #include "render/SolidRegion.h"
 
+#include <algorithm>
 #include <functional>
+
+#include "render/TextureUpload.h"
 
 namespace wl {
 
@@ -54,8 +57,6 @@ SolidRegion SolidRegion::of(int width, int height, const uint8_t* rgba) {
     };
     region.rows = longestRun(height, row);
     region.columns = longestRun(width, column);
-    region.everyLevel = region.rows.low == 0 && region.rows.high == 1 && region.columns.low == 0 &&
-                        region.columns.high == 1;
     // White where a sample inside a band can read: the texels of its rows and columns, and
     // the one beyond each inner end, which a sample at the band's edge still touches.
     region.white = !region.rows.empty() || !region.columns.empty();
@@ -68,6 +69,33 @@ SolidRegion SolidRegion::of(int width, int height, const uint8_t* rgba) {
             if ((touched(region.rows, height, y) || touched(region.columns, width, x)) &&
                 !white(x, y))
                 region.white = false;
+    return region;
+}
+
+std::vector<SolidRegion> SolidRegion::ofLevels(int width, int height, const uint8_t* rgba) {
+    std::vector<SolidRegion> levels;
+    if (width <= 0 || height <= 0 || !rgba) return levels;
+    std::vector<uint8_t> level(rgba, rgba + size_t(width) * size_t(height) * 4);
+    levels.push_back(of(width, height, rgba));
+    while (width > 1 || height > 1) {
+        level = TextureUpload::halved(level, width, height, 4);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        levels.push_back(levels.back().within(of(width, height, level.data())));
+    }
+    return levels;
+}
+
+SolidRegion SolidRegion::within(const SolidRegion& other) const {
+    const auto both = [](const Band& a, const Band& b) -> Band {
+        if (a.empty() || b.empty()) return {};
+        const Band band{std::max(a.low, b.low), std::min(a.high, b.high)};
+        return band.empty() ? Band{} : band;
+    };
+    SolidRegion region;
+    region.columns = both(columns, other.columns);
+    region.rows = both(rows, other.rows);
+    region.white = white && other.white && !(region.columns.empty() && region.rows.empty());
     return region;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace wl {
 
@@ -19,14 +20,16 @@ struct SolidRegion {
     };
     Band columns;  // u
     Band rows;     // v
-    // Every texel of the texture is opaque, so its smaller levels are too: a quad drawn
-    // smaller than the texture is as solid as one drawn larger.
-    bool everyLevel = false;
     // Every texel inside the bands is plain white: a quad's colour alone is what shows there.
     bool white = false;
 
     // Of WIDTH x HEIGHT RGBA pixels, rows from the top.
     static SolidRegion of(int width, int height, const uint8_t* rgba);
+    // Of the texture's every level as it is uploaded (TextureUpload): entry K is where levels 0
+    // to K are all solid, which is what a quad drawn smaller than the texture reads from.
+    static std::vector<SolidRegion> ofLevels(int width, int height, const uint8_t* rgba);
+    // Solid in this and in OTHER.
+    SolidRegion within(const SolidRegion& other) const;
 };
 
 }  // namespace wl

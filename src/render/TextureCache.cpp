@@ -7,7 +7,7 @@ namespace wl {
 TextureCache::TextureCache() {
     const uint8_t pixel[4] = {255, 255, 255, 255};
     white_.id = TextureUpload::rgba(1, 1, pixel, false);
-    white_.solid = SolidRegion::of(1, 1, pixel);
+    white_.solid = SolidRegion::ofLevels(1, 1, pixel);
 }
 
 TextureCache::~TextureCache() {
@@ -27,7 +27,7 @@ const TextureCache::Texture& TextureCache::texture(const SpritePtr& sprite) {
     Texture made;
     made.id = TextureUpload::rgba(sprite->width, sprite->height, sprite->pixels.data(), false);
     made.texels = {float(sprite->width), float(sprite->height)};
-    made.solid = SolidRegion::of(sprite->width, sprite->height, sprite->pixels.data());
+    made.solid = SolidRegion::ofLevels(sprite->width, sprite->height, sprite->pixels.data());
     return (entries_[sprite.get()] = {sprite, made}).texture;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "render/SolidRegion.h"
@@ -18,7 +19,7 @@ public:
     struct Texture {
         GLuint id = 0;
         glm::vec2 texels{1, 1};
-        SolidRegion solid;
+        std::vector<SolidRegion> solid;  // by level (SolidRegion::ofLevels)
     };
 
     TextureCache();

@@ -1,16 +1,20 @@
 #include "render/UiOcclusion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace wl {
 
 namespace {
 
-// Drawn larger than this many texels a pixel (on either axis), a quad may be sampled from a
-// smaller level of its texture. The magnified quad reads its full-size level alone; the margin
-// keeps the rasteriser's estimate of the scale on that side.
-constexpr float kMostTexelsPerPixel = 0.9f;
+// The last level a quad drawn at DENSITY texels a pixel reads: none but the full size when it
+// is drawn larger than the texture, else the two levels either side of its scale (a quarter
+// of a level more, for the rasteriser's estimate of it).
+size_t deepestLevel(glm::vec2 density) {
+    const float scale = std::log2(std::max(density.x, density.y)) + 0.25f;
+    return scale <= 0 ? 0 : size_t(scale) + 1;
+}
 
 struct Segment {
     float low, high;
@@ -61,14 +65,15 @@ void subtract(const UiQuad& part, glm::vec2 coverLow, glm::vec2 coverHigh,
 
 }  // namespace
 
-void UiOcclusion::split(const UiQuad& quad, const SolidRegion& solid, glm::vec2 texels,
-                        std::vector<UiQuad>& out) {
-    const glm::vec2 size = quad.size();
-    const glm::vec2 density = glm::abs(quad.uvHigh - quad.uvLow) * texels / size;
-    const bool ownLevel =
-        solid.everyLevel || (density.x <= kMostTexelsPerPixel && density.y <= kMostTexelsPerPixel);
-    if (quad.fill == UiQuad::Fill::Glyph || quad.color.a < 1 || !ownLevel ||
-        (solid.columns.empty() && solid.rows.empty())) {
+void UiOcclusion::split(const UiQuad& quad, const std::vector<SolidRegion>& levels,
+                        glm::vec2 texels, std::vector<UiQuad>& out) {
+    if (quad.fill == UiQuad::Fill::Glyph || quad.color.a < 1 || levels.empty()) {
+        out.push_back(quad);
+        return;
+    }
+    const glm::vec2 density = glm::abs(quad.uvHigh - quad.uvLow) * texels / quad.size();
+    const SolidRegion& solid = levels[std::min(deepestLevel(density), levels.size() - 1)];
+    if (solid.columns.empty() && solid.rows.empty()) {
         out.push_back(quad);
         return;
     }

@@ -14,11 +14,11 @@ namespace wl {
 // is solid. Nothing shown changes.
 class UiOcclusion {
 public:
-    // QUAD in parts: where its texture is solid (SOLID, of a texture of TEXELS) and its colour
-    // opaque, opaque parts (flat where the texture is white there), the rest as it was. Only
-    // a texture drawn at least about its own size counts, unless it is solid at every level:
-    // drawn smaller, smaller levels are blended in, and those are not solid as far out.
-    static void split(const UiQuad& quad, const SolidRegion& solid, glm::vec2 texels,
+    // QUAD in parts: where its texture is solid and its colour opaque, opaque parts (flat
+    // where the texture is white there), the rest as it was. SOLID: the texture's regions by
+    // level (SolidRegion::ofLevels), of a full size of TEXELS; a quad drawn smaller than that
+    // reads smaller levels too, and is solid only where they all are.
+    static void split(const UiQuad& quad, const std::vector<SolidRegion>& solid, glm::vec2 texels,
                       std::vector<UiQuad>& out);
     // QUADS in drawing order with every part a later opaque quad covers cut away (quads
     // wholly covered are left out). Opaque quads smaller than SMALLESTCOVER square pixels are

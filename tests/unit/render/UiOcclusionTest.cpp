@@ -22,9 +22,9 @@ UiQuad image(glm::vec2 low, glm::vec2 high, float alpha = 1) {
     return quad;
 }
 
-SolidRegion roundedRegion() {
+std::vector<SolidRegion> roundedLevels() {
     const SpritePtr rounded = Sprite::builtIn("rounded");
-    return SolidRegion::of(rounded->width, rounded->height, rounded->pixels.data());
+    return SolidRegion::ofLevels(rounded->width, rounded->height, rounded->pixels.data());
 }
 
 float area(const std::vector<UiQuad>& quads) {
@@ -51,7 +51,7 @@ bool overlap(const UiQuad& a, const UiQuad& b) {
 TEST(UiOcclusionTest, ALargeRoundedPanelIsOpaqueAndFlatButForItsCorners) {
     const UiQuad panel = image({260.3f, 60.6f}, {1020.3f, 660.6f});
     std::vector<UiQuad> parts;
-    UiOcclusion::split(panel, roundedRegion(), {64, 64}, parts);
+    UiOcclusion::split(panel, roundedLevels(), {64, 64}, parts);
     ASSERT_EQ(parts.size(), 7u);  // a band across, and three pieces above it and below it
     EXPECT_NEAR(area(parts), 760 * 600, 1);
     int corners = 0;
@@ -71,8 +71,25 @@ TEST(UiOcclusionTest, ALargeRoundedPanelIsOpaqueAndFlatButForItsCorners) {
     EXPECT_EQ(corners, 4);
 }
 
+TEST(UiOcclusionTest, AButtonDrawnSmallerThanItsTextureIsSolidWhereTheSmallerLevelIsToo) {
+    const std::vector<SolidRegion> levels = roundedLevels();
+    const UiQuad button = image({100, 100}, {280, 156});  // 64 texels over 56 pixels
+    std::vector<UiQuad> parts;
+    UiOcclusion::split(button, levels, {64, 64}, parts);
+    ASSERT_EQ(parts.size(), 7u);
+    EXPECT_NEAR(area(parts), 180 * 56, 1e-2);
+    for (const UiQuad& part : parts) {
+        if (!part.opaque) continue;
+        // Inside level 1's band (the narrower) down the middle, or across it.
+        const glm::vec2 uvLow = glm::min(part.uvLow, part.uvHigh);
+        const glm::vec2 uvHigh = glm::max(part.uvLow, part.uvHigh);
+        EXPECT_TRUE(levels[1].columns.holds(uvLow.x + 1e-5f, uvHigh.x - 1e-5f) ||
+                    levels[1].rows.holds(uvLow.y + 1e-5f, uvHigh.y - 1e-5f));
+    }
+}
+
 TEST(UiOcclusionTest, WhatIsNotSurelySolidIsLeftWhole) {
-    const SolidRegion rounded = roundedRegion();
+    const std::vector<SolidRegion> rounded = roundedLevels();
     struct Case {
         const char* what;
         UiQuad quad;
@@ -81,7 +98,7 @@ TEST(UiOcclusionTest, WhatIsNotSurelySolidIsLeftWhole) {
     glyph.fill = UiQuad::Fill::Glyph;
     const Case cases[] = {
         {"see-through", image({0, 0}, {300, 300}, 0.99f)},
-        {"drawn smaller than its texture on one axis", image({0, 0}, {180, 56})},
+        {"drawn so small that it reads levels solid nowhere", image({0, 0}, {3, 3})},
         {"a glyph", glyph},
     };
     for (const Case& c : cases) {
@@ -97,7 +114,7 @@ TEST(UiOcclusionTest, WhatIsNotSurelySolidIsLeftWhole) {
 TEST(UiOcclusionTest, ATextureOpaqueEverywhereIsOpaqueAtAnySize) {
     std::vector<uint8_t> pixels;
     for (int i = 0; i < 64 * 64; ++i) pixels.insert(pixels.end(), {200, 10, 10, 255});
-    const SolidRegion solid = SolidRegion::of(64, 64, pixels.data());
+    const std::vector<SolidRegion> solid = SolidRegion::ofLevels(64, 64, pixels.data());
     std::vector<UiQuad> parts;
     UiOcclusion::split(image({10, 10}, {42, 26}), solid, {64, 64}, parts);
     ASSERT_EQ(parts.size(), 1u);
