@@ -8,7 +8,13 @@ namespace wl {
 
 namespace {
 
+// The shaders are written for both: OpenGL 3.3 on the desktop, OpenGL ES 3.0 (WebGL 2) in a
+// browser.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersionLine = "#version 300 es\n";
+#else
 constexpr const char* kVersionLine = "#version 330 core\n";
+#endif
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;

@@ -20,6 +20,14 @@ bool softwareRenderer(const std::string& name) {
     return false;
 }
 
+// The resolve into the window's framebuffer needs the same colour format: WebGL's canvas has no
+// alpha channel unless asked for one.
+#ifdef __EMSCRIPTEN__
+constexpr GLenum kTargetFormat = GL_RGB8;
+#else
+constexpr GLenum kTargetFormat = GL_RGBA8;
+#endif
+
 }  // namespace
 
 void Renderer::init(Log& log, const std::filesystem::path& fontFile, bool softwareMultisample) {
@@ -59,7 +67,7 @@ void Renderer::prepareTarget(glm::ivec2 screen, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, screen.x, screen.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kTargetFormat, screen.x, screen.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
     glGenRenderbuffers(1, &depthBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);

@@ -17,6 +17,10 @@ constexpr double kMaxLead = 0.15;
 // server named in the environment. Without one, trying would only make the sound libraries
 // print a screenful of errors (ALSA does, to stderr) before failing.
 bool soundOutputMayExist() {
+#ifdef __EMSCRIPTEN__
+    // A browser always has Web Audio; SDL starts it on the first touch or key, as browsers ask.
+    return true;
+#endif
     if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
     std::error_code ignored;
     if (std::filesystem::exists("/dev/snd", ignored)) return true;

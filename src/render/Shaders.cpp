@@ -15,7 +15,7 @@ void main() {
 )";
 
 const char* const kSkyFragment = R"(
-precision mediump float;
+precision highp float;
 in float vHeight;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
@@ -64,7 +64,7 @@ void main() {
 )";
 
 const char* const kMeshFragment = R"(
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 in vec4 vPaint;
 in float vDistance;
@@ -108,7 +108,7 @@ void main() {
 // each fading out where it repeats faster than every few pixels (the texture's mipmaps do the
 // same), so distant water neither shimmers nor shows a pattern.
 const char* const kWaterFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec2 vPhase;
 in float vDistance;
@@ -156,7 +156,7 @@ void main() {
 )";
 
 const char* const kParticleFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform float uTint;
@@ -185,7 +185,7 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;

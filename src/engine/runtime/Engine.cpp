@@ -144,7 +144,8 @@ void Engine::runHook(HookList& list, const char* what, void (Component::*hook)()
             }
             // The base version marked it idle: its class has no such hook.
             if (list.all[at] && (list.all[at]->idleHooks_ & idle)) {
-                idleHooksByClass_[typeid(*list.all[at])] |= idle;
+                const Component& idler = *list.all[at];
+                idleHooksByClass_[typeid(idler)] |= idle;
                 list.all[at] = nullptr;
                 cleared = true;
             }

@@ -223,6 +223,8 @@ Routine CrossPromotionHandler::showApp(int index) {
         if (!icon) co_return;
         if (PromoImage) {
             PromoImage->sprite = std::move(icon);
+            // The scene's own look of the empty slot is a tint; an icon shows as it is.
+            PromoImage->color = Color{1, 1, 1, 1};
             // Shown again only when this panel hid it for an earlier pick of the running app:
             // otherwise a newer descriptor's pick would stay invisible behind a working button.
             if (hidBecauseOwnApp_) PromoImage->gameObject().setActive(true);

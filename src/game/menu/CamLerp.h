@@ -7,7 +7,7 @@
 namespace wl {
 
 class Registry;
-class Transform;
+struct Transform;
 
 // The showroom camera: glides the camera it sits on (a root object) towards the current one
 // of a set of stops, the children of `parent` in child order, each a camera pose. Every frame

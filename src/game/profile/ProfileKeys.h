@@ -103,6 +103,10 @@ inline constexpr std::string_view ShoppingPlusComCheck = "shoppingplusComCheck";
 
 }  // namespace keys
 
+// The most an owned count is stored as: levels 0-4 of a category, the fifth marked by its
+// completion flag instead.
+inline constexpr int MaxOwnedCount = 4;
+
 // The per-boat upgrade prefixes, indexed by upgrade category (0 Engine, 1 Nitro, 2 Propeller,
 // 3 Gearbox).
 inline constexpr std::array<std::string_view, 4> OwnedCountPrefixes = {

@@ -1,5 +1,7 @@
 #include "game/race/GameManager.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/object/GameObject.h"
@@ -53,9 +55,12 @@ GameObject* GameManager::activatePlayerBoat(int boat) {
 void GameManager::applyUpgradeBonus(int boat, VehicleController* vehicle) {
     PreferenceStore& store = engine().store();
     upgradeapply = 0;
-    // Owned counts, not fitted levels: a purchase helps from the moment it is made.
+    // Owned counts, not fitted levels: a purchase helps from the moment it is made. A damaged
+    // count reads as the store and workshop read it, held to 0-4, so it never adds torque no
+    // purchase could have bought (or takes stock torque away).
     for (std::string_view prefix : profile::OwnedCountPrefixes)
-        upgradeapply += store.getInt(profile::key(prefix, boat));
+        upgradeapply +=
+            std::clamp(store.getInt(profile::key(prefix, boat)), 0, profile::MaxOwnedCount);
     if (vehicle) vehicle->engineTorque += RaceRules::upgradeTorqueBonus(upgradeapply);
 }
 

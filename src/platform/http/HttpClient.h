@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <cstddef>
 #include <memory>
@@ -14,9 +16,9 @@ namespace wl {
 
 class HttpTransfer;
 
-// The game's HTTP client. Transfers run inside libcurl's multi interface and advance only when
-// poll() is called, once a frame from the main thread, so no thread of ours ever touches a
-// request. Destroying the client cancels whatever is still pending.
+// The game's HTTP client. Transfers run inside libcurl's multi interface (in a browser: its
+// fetch) and complete only when poll() is called, once a frame from the main thread, so no
+// thread of ours ever touches a request. Destroying the client cancels whatever is still pending.
 class HttpClient {
 public:
     HttpClient();
@@ -36,6 +38,11 @@ public:
     std::size_t pendingCount() const;
 
 private:
+#ifdef __EMSCRIPTEN__
+    struct Fetch;
+    void dropCancelledFetches();
+    std::unordered_map<HttpRequest*, std::unique_ptr<Fetch>> fetches_;
+#else
     void prepareCurl();
     void start(const std::shared_ptr<HttpRequest>& request, const HttpRequestOptions& options);
     void dropCancelledTransfers();
@@ -45,6 +52,7 @@ private:
 
     CURLM* multi_;  // made by the first request
     std::unordered_map<CURL*, std::unique_ptr<HttpTransfer>> transfers_;
+#endif
 };
 
 }  // namespace wl

@@ -1,7 +1,11 @@
 #include "platform/url/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <fcntl.h>
 #include <algorithm>
@@ -62,6 +66,12 @@ bool UrlOpener::open(const std::string& address) {
         log_.info("UrlOpener: would open " + address + " (no browser in this run)");
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser the page opens it in a new tab; the game's page stays where it is.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+    log_.info("UrlOpener: opening " + address + " in a new tab");
+    return true;
+#else
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The browser's chatter stays out of the game's output; errors still show.
@@ -85,14 +95,17 @@ bool UrlOpener::open(const std::string& address) {
     children_.push_back(pid);
     log_.info("UrlOpener: opening " + address);
     return true;
+#endif
 }
 
 void UrlOpener::reap() {
+#ifndef __EMSCRIPTEN__
     std::erase_if(children_, [](pid_t pid) {
         int status = 0;
         const pid_t done = waitpid(pid, &status, WNOHANG);
         return done == pid || (done < 0 && errno == ECHILD);
     });
+#endif
 }
 
 }  // namespace wl

@@ -17,6 +17,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreTransaction.h"
 #include "unit/engine/store/TemporaryDirectory.h"
+#include "unit/support/KilledWriter.h"
 
 namespace wl {
 namespace {
@@ -66,16 +67,6 @@ void writeStep(PreferenceStore& store, int round, int step) {
     _exit(0);
 }
 
-int readReportedSteps(int reportPipe) {
-    int step = 0;
-    int count = 0;
-    while (read(reportPipe, &step, sizeof step) == sizeof step) {
-        EXPECT_EQ(step, count) << "steps are reported in order";
-        ++count;
-    }
-    return count;
-}
-
 int presentTransactionKeys(const PreferenceStore& store, int round, int step) {
     int present = 0;
     for (int part = 0; part < kKeysPerTransaction; ++part) {
@@ -104,30 +95,6 @@ void expectStepInFlightWholeOrAbsent(const PreferenceStore& store, int round, in
         << "round " << round << ": " << present << " of a transaction's keys survived";
 }
 
-int runAndKillWriter(const std::filesystem::path& file, int round, std::mt19937& random) {
-    int reportPipe[2];
-    EXPECT_EQ(pipe(reportPipe), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(reportPipe[0]);
-        writeUntilKilled(file, round, reportPipe[1]);
-    }
-    EXPECT_GT(child, 0);
-    close(reportPipe[1]);
-
-    std::uniform_int_distribution<int> runMicroseconds(0, kLongestRunMicroseconds);
-    std::this_thread::sleep_for(std::chrono::microseconds(runMicroseconds(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer stopped by itself with status " << status;
-
-    const int reported = readReportedSteps(reportPipe[0]);
-    close(reportPipe[0]);
-    return reported;
-}
-
 TEST(SqliteStoreCrashTest, KilledWriterLosesNoWriteThatReturned) {
     test::TemporaryDirectory directory;
     const std::filesystem::path file = directory.path() / "profile.db";
@@ -135,7 +102,9 @@ TEST(SqliteStoreCrashTest, KilledWriterLosesNoWriteThatReturned) {
     std::vector<int> reportedPerRound;
 
     for (int round = 0; round < kRounds; ++round) {
-        const int reported = runAndKillWriter(file, round, random);
+        const int reported =
+            test::runAndKillAtRandom([&](int report) { writeUntilKilled(file, round, report); },
+                                     kLongestRunMicroseconds, random);
         reportedPerRound.push_back(reported);
 
         SqliteStore::OpenResult reopened = SqliteStore::open(file);

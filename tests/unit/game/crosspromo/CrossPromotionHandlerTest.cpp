@@ -167,6 +167,7 @@ TEST_F(CrossPromotionHandlerTest, FirstFetchCachesTheDescriptorAsSentAndWiresThe
     serveIcons({"com.tesvora.jetski"});
 
     load("CrossPromoPanel");
+    selfPanel().PromoImage->color = Color{0.1f, 0.2f, 0.3f, 1};  // the scene's empty slot
     settle();
 
     SelfCrossPromotionHandler& panel = selfPanel();
@@ -174,6 +175,7 @@ TEST_F(CrossPromotionHandlerTest, FirstFetchCachesTheDescriptorAsSentAndWiresThe
     EXPECT_EQ(read(selfIcon(0)), test::makePng(8, 8));
     ASSERT_TRUE(panel.PromoImage->sprite);
     EXPECT_EQ(panel.PromoImage->sprite->width, 8);
+    EXPECT_EQ(panel.PromoImage->color, (Color{1, 1, 1, 1})) << "the icon shows untinted";
     EXPECT_TRUE(panel.PromoImage->gameObject().activeInHierarchy());
     EXPECT_EQ(panel.id, "com.tesvora.jetski");
     EXPECT_EQ(pressOpens(panel), std::vector<std::string>{"com.tesvora.jetski"});

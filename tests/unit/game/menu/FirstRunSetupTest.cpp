@@ -14,6 +14,7 @@
 #include "game/menu/FirstRunValues.h"
 #include "game/profile/ProfileKeys.h"
 #include "unit/engine/store/TemporaryDirectory.h"
+#include "unit/support/WatchedStore.h"
 
 namespace wl {
 namespace {
@@ -24,36 +25,7 @@ const std::filesystem::path kData = WL_DEFAULT_ASSET_DIR "/data";
 constexpr int kPerBoatKeys = 14;
 constexpr int kWrites = profile::BoatCount * kPerBoatKeys + 6;
 
-// Writes the order of its writes down, and can kill its own process at the Nth write.
-class WatchedStore : public PreferenceStore {
-public:
-    explicit WatchedStore(PreferenceStore& inner, int dieAtWrite = -1)
-        : inner_(inner), dieAt_(dieAtWrite) {}
-
-    int getInt(std::string_view key) const override { return inner_.getInt(key); }
-    void setInt(std::string_view key, int value) override {
-        if (static_cast<int>(order.size()) == dieAt_) raise(SIGKILL);
-        order.emplace_back(key);
-        inner_.setInt(key, value);
-    }
-    std::string getString(std::string_view key) const override { return inner_.getString(key); }
-    void setString(std::string_view key, std::string_view value) override {
-        inner_.setString(key, value);
-    }
-    bool hasKey(std::string_view key) const override { return inner_.hasKey(key); }
-    std::vector<std::string> keys() const override { return inner_.keys(); }
-    void deleteAll() override { inner_.deleteAll(); }
-    void save() override { inner_.save(); }
-    void beginTransaction() override { inner_.beginTransaction(); }
-    void commitTransaction() override { inner_.commitTransaction(); }
-    void rollbackTransaction() override { inner_.rollbackTransaction(); }
-
-    std::vector<std::string> order;
-
-private:
-    PreferenceStore& inner_;
-    int dieAt_;
-};
+using test::WatchedStore;
 
 TEST(FirstRunValues, TheShippedFilesHoldEveryBoatAndTheOpeningValues) {
     const FirstRunValues values = FirstRunValues::read(kData);

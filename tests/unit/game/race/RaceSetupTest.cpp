@@ -24,14 +24,17 @@ TEST_F(RaceSetupTest, UpgradeBonusAndSeasonPenalty) {
     struct Case {
         int boat, ownedEach, season;
         float gain;
+        int applied;
     };
     const Case cases[] = {
-        {3, 1, 1, 120},   // stock parts: 4 owned counts of 1
-        {3, 4, 1, 480},   // everything bought
-        {3, 4, 2, 0},     // ... raced a season up: the penalty takes it all back
-        {3, 1, 5, -360},  // the penalty is the same whatever the gap
-        {12, 2, 3, 240},  // its own season: no penalty
-        {12, 2, 2, 240},  // a season below its own: no penalty
+        {3, 1, 1, 120, 4},   // stock parts: 4 owned counts of 1
+        {3, 4, 1, 480, 16},  // everything bought
+        {3, 4, 2, 0, 16},    // ... raced a season up: the penalty takes it all back
+        {3, 1, 5, -360, 4},  // the penalty is the same whatever the gap
+        {12, 2, 3, 240, 8},  // its own season: no penalty
+        {12, 2, 2, 240, 8},  // a season below its own: no penalty
+        {3, 9, 1, 480, 16},  // a damaged count past 4 adds no more than everything bought
+        {3, -1, 1, 0, 0},    // ... and one below 0 takes nothing away
     };
     for (const Case& c : cases) {
         store.deleteAll();
@@ -41,7 +44,7 @@ TEST_F(RaceSetupTest, UpgradeBonusAndSeasonPenalty) {
         ownUpgrades(c.boat, c.ownedEach);
         load();
         EXPECT_FLOAT_EQ(torqueGain(), c.gain) << "boat " << c.boat << " season " << c.season;
-        EXPECT_EQ(setup().upgradeapply, 4 * c.ownedEach);
+        EXPECT_EQ(setup().upgradeapply, c.applied);
     }
 }
 

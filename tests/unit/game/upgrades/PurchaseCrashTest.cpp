@@ -15,39 +15,14 @@
 #include "game/profile/ProfileKeys.h"
 #include "game/upgrades/BoatUpgrades.h"
 #include "unit/engine/store/TemporaryDirectory.h"
+#include "unit/support/WatchedStore.h"
 
 namespace wl {
 namespace {
 
 namespace keys = profile::keys;
 
-// Passes everything on to the store on disk and kills its own process at write DIE_AT.
-class KillingStore : public PreferenceStore {
-public:
-    KillingStore(PreferenceStore& inner, int dieAt) : inner_(inner), dieAt_(dieAt) {}
-
-    int getInt(std::string_view key) const override { return inner_.getInt(key); }
-    void setInt(std::string_view key, int value) override {
-        if (writes_++ == dieAt_) raise(SIGKILL);
-        inner_.setInt(key, value);
-    }
-    std::string getString(std::string_view key) const override { return inner_.getString(key); }
-    void setString(std::string_view key, std::string_view value) override {
-        inner_.setString(key, value);
-    }
-    bool hasKey(std::string_view key) const override { return inner_.hasKey(key); }
-    std::vector<std::string> keys() const override { return inner_.keys(); }
-    void deleteAll() override { inner_.deleteAll(); }
-    void save() override { inner_.save(); }
-    void beginTransaction() override { inner_.beginTransaction(); }
-    void commitTransaction() override { inner_.commitTransaction(); }
-    void rollbackTransaction() override { inner_.rollbackTransaction(); }
-
-private:
-    PreferenceStore& inner_;
-    int dieAt_;
-    int writes_ = 0;
-};
+using test::WatchedStore;
 
 using Purchase = std::function<void(PreferenceStore&)>;
 
@@ -57,7 +32,7 @@ bool killedDuring(const std::filesystem::path& file, int dieAt, const Purchase& 
     if (child == 0) {
         try {
             auto opened = SqliteStore::open(file);
-            KillingStore store(*opened.store, dieAt);
+            WatchedStore store(*opened.store, dieAt);
             purchase(store);
         } catch (...) {
             _exit(2);

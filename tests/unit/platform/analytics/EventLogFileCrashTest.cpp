@@ -17,6 +17,7 @@
 
 #include "platform/analytics/EventLogFile.h"
 #include "unit/engine/store/TemporaryDirectory.h"
+#include "unit/support/KilledWriter.h"
 
 namespace wl {
 namespace {
@@ -39,29 +40,6 @@ std::string eventLine(int round, int step) {
     _exit(0);
 }
 
-int runAndKill(const std::filesystem::path& file, int round, std::mt19937& random) {
-    int reportPipe[2];
-    EXPECT_EQ(pipe(reportPipe), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(reportPipe[0]);
-        appendUntilKilled(file, round, reportPipe[1]);
-    }
-    close(reportPipe[1]);
-    std::uniform_int_distribution<int> runMicroseconds(0, kLongestRunMicroseconds);
-    std::this_thread::sleep_for(std::chrono::microseconds(runMicroseconds(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer stopped by itself with status " << status;
-    int step = 0;
-    int reported = 0;
-    while (read(reportPipe[0], &step, sizeof step) == sizeof step) ++reported;
-    close(reportPipe[0]);
-    return reported;
-}
-
 std::vector<std::string> linesOf(const std::filesystem::path& file, bool& endsWhole) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream buffer;
@@ -82,7 +60,9 @@ TEST(EventLogFileCrashTest, KilledWriterLosesAtMostTheLineInFlight) {
     std::vector<std::string> expected;
     int total = 0;
     for (int round = 0; round < kRounds; ++round) {
-        const int reported = runAndKill(file, round, random);
+        const int reported =
+            test::runAndKillAtRandom([&](int report) { appendUntilKilled(file, round, report); },
+                                     kLongestRunMicroseconds, random);
         total += reported;
         bool endsWhole = true;
         const std::vector<std::string> lines = linesOf(file, endsWhole);
