@@ -110,7 +110,18 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
     glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    const bool masked = maskHidden(hidden, screen);
+    // The largest part the UI hides is left out of the sky and the water with the scissor
+    // (what it leaves outside is drawn in bands), the rest through the depth.
+    const auto largest = std::max_element(hidden.begin(), hidden.end(), [](auto& a, auto& b) {
+        return a.size.x * a.size.y < b.size.x * b.size.y;
+    });
+    bands_ = largest == hidden.end() ? std::vector<ScreenBands::Box>{{{0, 0}, screen}}
+                                     : ScreenBands::around(screen, *largest);
+    unbanded_ = bands_.size() == 1 && bands_[0] == ScreenBands::Box{{0, 0}, screen};
+    masked_.clear();
+    for (auto rect = hidden.begin(); rect != hidden.end(); ++rect)
+        if (rect != largest) masked_.push_back(*rect);
+    const bool masked = maskHidden(masked_, screen);
     if (camera) {
         const float aspect = float(screen.x) / float(std::max(screen.y, 1));
         const glm::mat4 viewMatrix = camera->viewMatrix();
@@ -168,6 +179,20 @@ bool SceneRenderer::maskHidden(const std::vector<UiRect>& hidden, glm::ivec2 scr
     return true;
 }
 
+template <class Draw>
+void SceneRenderer::inBands(const Draw& draw) {
+    if (unbanded_) {
+        draw();
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScreenBands::Box& box : bands_) {
+        glScissor(box.low.x, box.low.y, box.size.x, box.size.y);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 // TESTED: against the depth, where the UI hides some of the sky (the sky lies farthest, so it
 // passes everywhere else).
 void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region, bool tested) {
@@ -177,7 +202,7 @@ void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region, bool t
     glDepthMask(GL_FALSE);
     glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon * tint_));
     glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith * tint_));
-    skyStream_->draw(0, GLsizei(3 * (region.size() - 2)));
+    inBands([&] { skyStream_->draw(0, GLsizei(3 * (region.size() - 2))); });
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
 }
@@ -358,7 +383,7 @@ void SceneRenderer::drawWater(const View& view, const RenderQuality& quality) {
         glUniform2f(program.uniform("uOffset"), water.textureOffset.x, water.textureOffset.y);
         setColor(program.uniform("uColor"), water.color);
         setColor(program.uniform("uHighlight"), water.highlightColor);
-        waterPlane_->draw(0, 6);
+        inBands([&] { waterPlane_->draw(0, 6); });
     }
 }
 

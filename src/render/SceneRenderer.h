@@ -14,6 +14,7 @@
 #include "render/GlProgram.h"
 #include "render/GlStream.h"
 #include "render/RenderQuality.h"
+#include "render/ScreenBands.h"
 #include "render/ShapeMeshes.h"
 #include "render/SkyRegion.h"
 #include "render/WorldBatch.h"
@@ -57,6 +58,9 @@ private:
 
     void drawSky(const std::vector<SkyRegion::Vertex>& region, bool tested);
     bool maskHidden(const std::vector<UiRect>& hidden, glm::ivec2 screen);
+    // Runs DRAW once in each band of the screen left to the world (bands_), scissored to it.
+    template <class Draw>
+    void inBands(const Draw& draw);
     // A shape's triangles in its own space, and the sphere around them.
     struct Shape {
         IndexedMesh mesh;
@@ -94,6 +98,9 @@ private:
     GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_, hidden_;
     std::optional<GlStream> waterPlane_, particleStream_, skyStream_, hiddenStream_;
     std::vector<float> hiddenFloats_;
+    std::vector<UiRect> masked_;
+    std::vector<ScreenBands::Box> bands_;
+    bool unbanded_ = true;  // one band, the whole screen: no scissor needed
     // A shape's name, size and detail.
     using ShapeKey = std::tuple<std::string, float, float, float, ShapeMeshes::Detail>;
     std::map<ShapeKey, Shape> shapes_;

@@ -21,6 +21,8 @@ struct UiQuad {
     Fill fill = Fill::Texture;
     // Every pixel it covers it sets outright (no blending): it hides what lies beneath.
     bool opaque = false;
+    // Drawn at least as large as its texture: only the full-size level is ever read.
+    bool magnified = false;
 
     glm::vec2 size() const { return high - low; }
     // The same mapping of texture coordinates cut down to [LOW, HIGH].

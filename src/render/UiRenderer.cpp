@@ -49,6 +49,11 @@ void UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
     log_ = &log;
     for (auto& stream : streams_) stream.emplace(std::initializer_list<int>{2, 2, 4});
     textures_.emplace();
+    glGenSamplers(1, &magnifiedSampler_);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     std::string error;
     font_ = FontFace::load(fontFile, error);
     if (!font_) {
@@ -60,6 +65,7 @@ void UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
 
 UiRenderer::~UiRenderer() {
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+    if (magnifiedSampler_) glDeleteSamplers(1, &magnifiedSampler_);
 }
 
 void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
@@ -109,6 +115,7 @@ void UiRenderer::draw(glm::ivec2 screen) {
     glActiveTexture(GL_TEXTURE0);
     GlProgram* current = nullptr;
     std::optional<bool> blending;
+    bool sampling = false;  // the magnified sampler bound
     for (const Batch& batch : batches_) {
         GlProgram& program = programFor(batch.fill);
         if (&program != current) {
@@ -126,8 +133,13 @@ void UiRenderer::draw(glm::ivec2 screen) {
                 glDisable(GL_BLEND);
         }
         if (batch.fill != UiQuad::Fill::Flat) glBindTexture(GL_TEXTURE_2D, batch.texture);
+        if (batch.fill == UiQuad::Fill::Texture && batch.magnified != sampling) {
+            sampling = batch.magnified;
+            glBindSampler(0, sampling ? magnifiedSampler_ : 0);
+        }
         streams_[stream_]->draw(batch.first, batch.count);
     }
+    if (sampling) glBindSampler(0, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
@@ -235,6 +247,10 @@ void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 
     laid.fill = !texture                               ? UiQuad::Fill::Glyph
                 : texture->id == textures_->white().id ? UiQuad::Fill::Flat
                                                        : UiQuad::Fill::Texture;
+    if (laid.fill == UiQuad::Fill::Texture) {
+        const glm::vec2 density = glm::abs(uvHigh - uvLow) * texture->texels / size;
+        laid.magnified = density.x <= 1 && density.y <= 1;
+    }
     const glm::vec2 cutLow = glm::max(low, glm::vec2(0.0f));
     const glm::vec2 cutHigh = glm::min(high, screen_);
     if (cutLow.x >= cutHigh.x || cutLow.y >= cutHigh.y) return;
@@ -278,6 +294,7 @@ void UiRenderer::batchQuads(const std::vector<UiQuad>& shown) {
     };
     const auto sameKind = [](const Batch& batch, const UiQuad& quad) {
         return batch.fill == quad.fill && batch.opaque == quad.opaque &&
+               batch.magnified == quad.magnified &&
                (quad.fill == UiQuad::Fill::Flat || batch.texture == quad.texture);
     };
     std::vector<Gathered> gathered;
@@ -301,6 +318,7 @@ void UiRenderer::batchQuads(const std::vector<UiQuad>& shown) {
             kind.texture = quad.texture;
             kind.fill = quad.fill;
             kind.opaque = quad.opaque;
+            kind.magnified = quad.magnified;
             gathered.push_back({kind, {}, quad.low, quad.high});
         }
         Gathered& batch = gathered[target];

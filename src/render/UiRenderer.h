@@ -60,6 +60,7 @@ private:
         GLuint texture = 0;
         UiQuad::Fill fill = UiQuad::Fill::Texture;
         bool opaque = false;
+        bool magnified = false;
         GLint first = 0;
         GLsizei count = 0;
     };
@@ -88,6 +89,10 @@ private:
     std::optional<TextureCache> textures_;
     std::optional<FontFace> font_;
     GLuint fontTexture_ = 0;
+    // Samples the full-size level alone, for textures drawn magnified: what their mipmapped
+    // filter reads there too, without the level-of-detail work that costs a CPU rasteriser.
+    // It clamps at the edges, as every texture of the UI does (TextureCache).
+    GLuint magnifiedSampler_ = 0;
     glm::vec2 screen_{0, 0};
     std::vector<float> floats_;
     std::vector<Batch> batches_;
