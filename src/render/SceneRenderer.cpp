@@ -118,9 +118,14 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
     bands_ = largest == hidden.end() ? std::vector<ScreenBands::Box>{{{0, 0}, screen}}
                                      : ScreenBands::around(screen, *largest);
     unbanded_ = bands_.size() == 1 && bands_[0] == ScreenBands::Box{{0, 0}, screen};
+    // What lies within the largest (a dialog's buttons on its panel) needs no mask of its own.
+    const auto within = [&](const UiRect& rect) {
+        return rect.min.x >= largest->min.x && rect.min.y >= largest->min.y &&
+               rect.max().x <= largest->max().x && rect.max().y <= largest->max().y;
+    };
     masked_.clear();
     for (auto rect = hidden.begin(); rect != hidden.end(); ++rect)
-        if (rect != largest) masked_.push_back(*rect);
+        if (rect != largest && !within(*rect)) masked_.push_back(*rect);
     const bool masked = maskHidden(masked_, screen);
     if (camera) {
         const float aspect = float(screen.x) / float(std::max(screen.y, 1));
