@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object/GameObject.h"
@@ -16,6 +17,8 @@ void Camera::describe(Registry& registry) {
         .WL_FIELD(orthographic)
         .WL_FIELD(orthographicSize)
         .WL_FIELD(fieldOfView)
+        .WL_FIELD(framedAspect)
+        .WL_FIELD(maxFieldOfView)
         .WL_FIELD(nearClipPlane)
         .WL_FIELD(farClipPlane)
         .WL_FIELD(clearColor)
@@ -45,11 +48,21 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     const float nearPlane = std::max(nearClipPlane, 1e-3f);
     const float farPlane = std::max(farClipPlane, nearPlane + 1e-3f);
     if (orthographic) {
-        const float h = std::max(orthographicSize, 1e-4f);
+        float h = std::max(orthographicSize, 1e-4f);
+        if (aspect > 0 && aspect < framedAspect) h *= framedAspect / aspect;
         return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
     }
-    const float fov = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f));
-    return glm::perspectiveLH_NO(fov, aspect, nearPlane, farPlane);
+    return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView(aspect)), aspect, nearPlane,
+                                 farPlane);
+}
+
+float Camera::verticalFieldOfView(float aspect) const {
+    const float framed = std::clamp(fieldOfView, 1.0f, 179.0f);
+    if (!(aspect > 0 && aspect < framedAspect)) return framed;
+    // The half-width of the framed view at unit depth, tan(framed / 2) * framedAspect, kept.
+    const float halfHeight = std::tan(glm::radians(framed) / 2) * framedAspect / aspect;
+    const float widened = glm::degrees(2 * std::atan(halfHeight));
+    return std::min(widened, std::clamp(maxFieldOfView, framed, 179.0f));
 }
 
 Camera* Camera::current(const Engine& engine) {

@@ -21,6 +21,12 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height, in world units
     float fieldOfView = 60;      // vertical, degrees
+    // Scenes are framed for a landscape screen of this width over height. On a narrower one (a
+    // phone held upright) the view keeps the framed width and grows taller: the vertical field
+    // of view (or the orthographic size) widens, the perspective one up to maxFieldOfView, so
+    // that both lanes of the race stay in sight.
+    float framedAspect = 16.0f / 9.0f;
+    float maxFieldOfView = 125;  // degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color clearColor{0.19f, 0.3f, 0.47f, 1};
@@ -33,6 +39,8 @@ public:
     glm::vec3 up() const;
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
+    // The vertical field of view, in degrees, on a screen of ASPECT (width over height).
+    float verticalFieldOfView(float aspect) const;
 
     // The camera that draws now, or null.
     static Camera* current(const Engine& engine);

@@ -106,13 +106,15 @@ std::optional<std::string> Button::stateRefusal() const {
 
 std::optional<std::string> Button::pressRefusal() const {
     if (auto refusal = stateRefusal()) return refusal;
-    // A player presses what is on top: at the reference layout, the element a press at the
-    // button's centre reaches must be the button or something on it.
-    const UiLayout layout = UiLayout::reference();
-    if (const auto rect = layout.rectOf(gameObject())) {
+    // A player presses what is on top: at the reference layout, landscape and upright, the
+    // element a press at the button's centre reaches must be the button or something on it.
+    for (const UiLayout& layout : {UiLayout::reference(), UiLayout::uprightReference()}) {
+        const auto rect = layout.rectOf(gameObject());
+        if (!rect) continue;
         GameObject* hit = UiRaycaster::topmostAt(layout, engine().roots(), rect->center());
         if (hit && !UiRaycaster::isWithin(*hit, gameObject()))
-            return "another element covers it (" + hit->path() + ")";
+            return "another element covers it (" + hit->path() + ")" +
+                   (layout.portrait() ? " on an upright screen" : "");
     }
     return std::nullopt;
 }

@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/PortraitRect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace wl {
 
 UiLayout::UiLayout(glm::vec2 screenSize)
     : screen_(glm::max(screenSize, glm::vec2(1.0f))),
-      scale_(std::min(screen_.x / kReferenceWidth, screen_.y / kReferenceHeight)) {}
+      portrait_(screen_.y > screen_.x),
+      scale_(portrait_ ? std::min(screen_.x / kReferenceHeight, screen_.y / kReferenceWidth)
+                       : std::min(screen_.x / kReferenceWidth, screen_.y / kReferenceHeight)) {}
 
 UiLayout::Frame UiLayout::canvasFrame() const {
     Frame frame;
@@ -19,21 +22,27 @@ UiLayout::Frame UiLayout::canvasFrame() const {
     return frame;
 }
 
-UiLayout::Frame UiLayout::place(const GameObject& object, const Frame& parent) {
+UiLayout::Frame UiLayout::place(const GameObject& object, const Frame& parent) const {
     const auto* rt = object.getComponent<RectTransform>();
     if (!rt) return parent;
+    const PortraitRect* upright = portrait_ ? object.getComponent<PortraitRect>() : nullptr;
+    const PortraitRect::Placement at =
+        upright ? upright->over(PortraitRect::landscape(*rt)) : PortraitRect::landscape(*rt);
     const UiRect& p = parent.local;
-    const glm::vec2 anchorLow = p.min + p.size * rt->anchorMin;
-    const glm::vec2 anchorHigh = p.min + p.size * rt->anchorMax;
-    const glm::vec2 size = (anchorHigh - anchorLow) + rt->sizeDelta;
-    const glm::vec2 pivotAt =
-        anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
+    const glm::vec2 anchorLow = p.min + p.size * at.anchorMin;
+    const glm::vec2 anchorHigh = p.min + p.size * at.anchorMax;
+    const glm::vec2 size = (anchorHigh - anchorLow) + at.sizeDelta;
+    const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * at.pivot + at.anchoredPosition;
 
     Frame frame;
     frame.isUi = true;
-    frame.local = {pivotAt - size * rt->pivot, size};
+    frame.local = {pivotAt - size * at.pivot, size};
     // Scaling about the pivot: q = pivot + (p - pivot) * s, then the parent's mapping.
-    const glm::vec2 s(object.transform.scale.x, object.transform.scale.y);
+    glm::vec2 s(object.transform.scale.x, object.transform.scale.y);
+    if (upright) {
+        const float onCanvas = size.x * s.x * parent.toScreen.factor.x / scale_;
+        s *= upright->factor(onCanvas, screen_.x / scale_);
+    }
     frame.toScreen.factor = parent.toScreen.factor * s;
     frame.toScreen.offset = parent.toScreen.apply(pivotAt - pivotAt * s);
     return frame;

@@ -17,9 +17,14 @@ struct UiNode {
     float scale = 1;  // screen pixels per reference pixel here, its transform scales included
 };
 
-// Places UI elements on a screen. Layouts are authored for 1280x720 reference pixels; the
-// screen shows a reference canvas scaled by min(width / 1280, height / 720), whose longer side
-// grows to fill the screen, so edge-anchored elements stay at the edges of any window.
+// Places UI elements on a screen. Layouts are authored for 1280x720 reference pixels; a
+// landscape screen shows a reference canvas scaled by min(width / 1280, height / 720), whose
+// longer side grows to fill the screen, so edge-anchored elements stay at the edges of any
+// window. A screen taller than wide turns the reference round, min(width / 720, height / 1280):
+// a phone held upright shows a canvas 720 reference pixels wide and at least 1280 high, its
+// elements as large as on the phone held sideways, and the two rules meet at a square screen.
+// There each element's PortraitRect, when it has one, places it instead of (or over) its
+// RectTransform.
 //
 // An element is an object with a RectTransform, or any object under one (which then fills its
 // parent's rectangle). A RectTransform's parent rectangle is that of its nearest ancestor with
@@ -32,10 +37,15 @@ public:
 
     explicit UiLayout(glm::vec2 screenSize);
     static UiLayout reference() { return UiLayout({kReferenceWidth, kReferenceHeight}); }
+    static UiLayout uprightReference() { return UiLayout({kReferenceHeight, kReferenceWidth}); }
 
     glm::vec2 screenSize() const { return screen_; }
     // Screen pixels per reference pixel.
     float scale() const { return scale_; }
+    // Taller than wide: PortraitRects apply.
+    bool portrait() const { return portrait_; }
+    // The canvas's size in reference pixels.
+    glm::vec2 canvasSize() const { return screen_ / scale_; }
 
     // Every element of the trees under ROOTS that is active in the tree, in drawing order
     // (parents before children, siblings in order, roots in order).
@@ -56,11 +66,12 @@ private:
     };
 
     Frame canvasFrame() const;
-    static Frame place(const GameObject& object, const Frame& parent);
+    Frame place(const GameObject& object, const Frame& parent) const;
     static UiRect onScreen(const Frame& frame);
     void collect(GameObject& object, const Frame& parent, std::vector<UiNode>& out) const;
 
     glm::vec2 screen_;
+    bool portrait_;
     float scale_;
 };
 

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,20 +14,21 @@
 
 namespace wl {
 
-// A two-component field (anchors, pivots, UI positions and sizes). The registry has no
-// two-component value, so the console sees it as a vector with z = 0; scene files write [x, y]
-// (or [x, y, z], z ignored).
-template <class C>
-FieldInfo vec2Field(std::string name, glm::vec2 C::*member) {
+namespace detail {
+
+// One builder for both forms below: READ(component) is what the console sees, and a set or a
+// scene value ([x, y], or [x, y, z] with z ignored) is stored in MEMBER.
+template <class C, class Member, class Read>
+FieldInfo vec2FieldReading(std::string name, Member C::*member, Read read) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = ValueType::Vec3;
-    f.get = [member](Component& c, size_t) {
-        const glm::vec2 v = static_cast<C&>(c).*member;
+    f.get = [read](Component& c, size_t) {
+        const glm::vec2 v = read(static_cast<const C&>(c));
         return Value(glm::vec3(v.x, v.y, 0.0f));
     };
     f.set = [member](Component& c, size_t, const Value& v) {
-        const glm::vec3 p = detail::FieldTraits<glm::vec3>::fromValue(v);
+        const glm::vec3 p = FieldTraits<glm::vec3>::fromValue(v);
         static_cast<C&>(c).*member = glm::vec2(p.x, p.y);
     };
     f.load = [member](Component& c, const nlohmann::json& json, FieldLoadContext& context) {
@@ -40,6 +42,26 @@ FieldInfo vec2Field(std::string name, glm::vec2 C::*member) {
         if (x && y) static_cast<C&>(c).*member = glm::vec2(*x, *y);
     };
     return f;
+}
+
+}  // namespace detail
+
+// A two-component field (anchors, pivots, UI positions and sizes). The registry has no
+// two-component value, so the console sees it as a vector with z = 0; scene files write [x, y]
+// (or [x, y, z], z ignored).
+template <class C>
+FieldInfo vec2Field(std::string name, glm::vec2 C::*member) {
+    return detail::vec2FieldReading(std::move(name), member,
+                                    [member](const C& c) { return c.*member; });
+}
+
+// The same for a value that may be left out: FALLBACK(component) is what reads while it is.
+template <class C>
+FieldInfo vec2Field(std::string name, std::optional<glm::vec2> C::*member,
+                    glm::vec2 (*fallback)(const C&)) {
+    return detail::vec2FieldReading(std::move(name), member, [member, fallback](const C& c) {
+        return (c.*member).value_or(fallback(c));
+    });
 }
 
 }  // namespace wl

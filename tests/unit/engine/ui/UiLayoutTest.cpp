@@ -150,3 +150,87 @@ TEST_F(UiTest, DraggingASliderSetsItsValueAndItsFill) {
 
 }  // namespace
 }  // namespace wl
+
+namespace wl {
+namespace {
+
+// Upright screens: the reference turned round (720 wide), PortraitRects over RectTransforms.
+struct PortraitLayoutTest : ::testing::Test, test::EngineFixture {
+    PortraitLayoutTest() { EXPECT_TRUE(engine->scenes().loadNow("PortraitFixture")); }
+    UiRect rect(const char* path, glm::vec2 screen) {
+        return UiLayout(screen).rectOf(*engine->find(path)).value();
+    }
+};
+
+void expectRect(const UiRect& r, const UiRect& expected, const std::string& what) {
+    EXPECT_NEAR(r.min.x, expected.min.x, 1e-2) << what;
+    EXPECT_NEAR(r.min.y, expected.min.y, 1e-2) << what;
+    EXPECT_NEAR(r.size.x, expected.size.x, 1e-2) << what;
+    EXPECT_NEAR(r.size.y, expected.size.y, 1e-2) << what;
+}
+
+TEST(UiLayoutScale, LandscapeMatchesTheReferenceUprightTurnsItRound) {
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+        glm::vec2 canvas;
+        bool portrait;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 1, {1280, 720}, false},
+        {{720, 1280}, 1, {720, 1280}, true},
+        {{412, 915}, 412.0f / 720, {720, 915 * 720.0f / 412}, true},
+        {{915, 412}, 412.0f / 720, {915 * 720.0f / 412, 720}, false},
+        {{2400, 1080}, 1.5f, {1600, 720}, false},
+        {{1080, 2400}, 1.5f, {720, 1600}, true},
+        // Square and nearly square: both rules give width / 1280, so nothing jumps.
+        {{1000, 1000}, 1000.0f / 1280, {1280, 1280}, false},
+        {{999, 1000}, 1000.0f / 1280, {999 * 1.28f, 1280}, true},
+    };
+    for (const Case& c : cases) {
+        const UiLayout layout(c.screen);
+        const std::string what =
+            std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+        EXPECT_NEAR(layout.scale(), c.scale, 1e-5) << what;
+        EXPECT_NEAR(layout.canvasSize().x, c.canvas.x, 1e-2) << what;
+        EXPECT_NEAR(layout.canvasSize().y, c.canvas.y, 1e-2) << what;
+        EXPECT_EQ(layout.portrait(), c.portrait) << what;
+    }
+}
+
+TEST_F(PortraitLayoutTest, PortraitPlacementReplacesOnlyOnUprightScreens) {
+    // Landscape: the RectTransform, in the lower right corner.
+    expectRect(rect("Canvas/Corner", {1280, 720}), {{1040, 40}, {200, 100}}, "landscape");
+    expectRect(rect("Canvas/Corner", {2400, 1080}), {{2040, 60}, {300, 150}}, "wide");
+    // Upright: bottom centre, wider; its anchoredPosition is still the RectTransform's.
+    expectRect(rect("Canvas/Corner", {720, 1280}), {{0, 40}, {640, 120}}, "upright");
+    const float s = 412.0f / 720;
+    expectRect(rect("Canvas/Corner", {412, 915}), {{0, 40 * s}, {640 * s, 120 * s}}, "phone");
+}
+
+TEST_F(PortraitLayoutTest, APortraitRectWithoutARectTransformIsReported) {
+    EXPECT_NE(log.recordText().find("PortraitRect: no RectTransform beside it, so it places "
+                                    "nothing (on Loose)"),
+              std::string::npos)
+        << log.recordText();
+    EXPECT_FALSE(UiLayout({720, 1280}).rectOf(*engine->find("Loose")).has_value());
+}
+
+TEST_F(PortraitLayoutTest, FitWidthShrinksAPanelAboutItsPivotToTheScreensWidth) {
+    // 1000 wide in a 720-wide canvas with 10 each side: 700 / 1000, about the centre.
+    const float f = 0.7f;
+    expectRect(rect("Canvas/Wide", {720, 1280}), {{10, 640 - 200 * f}, {700, 400 * f}}, "panel");
+    expectRect(rect("Canvas/Wide/Inner", {720, 1280}), {{10, 640 - 200 * f}, {100 * f, 50 * f}},
+               "its child");
+    // Landscape: untouched.
+    expectRect(rect("Canvas/Wide", {1280, 720}), {{140, 160}, {1000, 400}}, "landscape");
+    // scale first, then the fit: 300 * 1.5 = 450 fits in 720 - 2 * 16.
+    expectRect(rect("Canvas/Small", {720, 1280}), {{360 - 225, 940 - 45}, {450, 90}}, "scaled");
+    // A dialog grown 1.5 times: its buttons grow, its backdrop still fits the screen.
+    expectRect(rect("Canvas/Dialog/Backdrop", {720, 1280}),
+               {{10, 640 - 200 * 700.0f / 640}, {700, 400 * 700.0f / 640}}, "backdrop");
+    expectRect(rect("Canvas/Dialog/Button", {720, 1280}), {{210, 445}, {300, 90}}, "button");
+}
+
+}  // namespace
+}  // namespace wl
