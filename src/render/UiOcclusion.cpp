@@ -107,6 +107,10 @@ std::vector<UiQuad> UiOcclusion::hideCovered(const std::vector<UiQuad>& quads,
         const UiQuad& quad = quads[i];
         parts.assign(1, quad);
         for (const Cover& cover : covers) {
+            // Most covers miss the quad (and so each of its parts): nothing to cut.
+            if (cover.low.x >= quad.high.x || quad.low.x >= cover.high.x ||
+                cover.low.y >= quad.high.y || quad.low.y >= cover.high.y)
+                continue;
             next.clear();
             for (const UiQuad& part : parts) subtract(part, cover.low, cover.high, next);
             parts.swap(next);
