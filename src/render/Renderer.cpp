@@ -106,7 +106,7 @@ void Renderer::draw(const Engine& engine, glm::ivec2 screen, int qualityLevel) {
         glClearColor(backdrop->r, backdrop->g, backdrop->b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        scene_.draw(engine, screen, quality, ui_.worldTint());
+        scene_.draw(engine, screen, quality, ui_.worldTint(), ui_.hidden());
     }
     ui_.draw(screen);
     if (framebuffer_) {

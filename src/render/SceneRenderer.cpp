@@ -52,11 +52,13 @@ SceneRenderer::SceneRenderer()
                      "#define TWO_LAYERS\n"),
       computedWater_("water", shaders::kWaterVertex, shaders::kWaterFragment,
                      "#define COMPUTED_RIPPLES\n"),
-      particles_("particles", shaders::kParticleVertex, shaders::kParticleFragment) {}
+      particles_("particles", shaders::kParticleVertex, shaders::kParticleFragment),
+      hidden_("hidden", shaders::kHiddenVertex, shaders::kHiddenFragment) {}
 
 void SceneRenderer::init(Log& log) {
     log_ = &log;
     skyStream_.emplace(std::initializer_list<int>{2, 1});
+    hiddenStream_.emplace(std::initializer_list<int>{2});
     static_assert(WorldBatch::kFloatsPerCorner == 3 + 3 + 4);
     for (Shapes* shapes : {&near_, &far_})
         shapes->stream.emplace(std::initializer_list<int>{3, 3, 4});
@@ -96,7 +98,7 @@ void SceneRenderer::collect(GameObject& object, const glm::mat4& parentWorld) {
 }
 
 void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality,
-                         float tint) {
+                         float tint, const std::vector<UiRect>& hidden) {
     tint_ = tint;
     Camera* camera = Camera::current(engine);
     glDisable(GL_CULL_FACE);
@@ -108,6 +110,23 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
     glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // The largest part the UI hides is left out of the sky and the water with the scissor
+    // (what it leaves outside is drawn in bands), the rest through the depth.
+    const auto largest = std::max_element(hidden.begin(), hidden.end(), [](auto& a, auto& b) {
+        return a.size.x * a.size.y < b.size.x * b.size.y;
+    });
+    bands_ = largest == hidden.end() ? std::vector<ScreenBands::Box>{{{0, 0}, screen}}
+                                     : ScreenBands::around(screen, *largest);
+    unbanded_ = bands_.size() == 1 && bands_[0] == ScreenBands::Box{{0, 0}, screen};
+    // What lies within the largest (a dialog's buttons on its panel) needs no mask of its own.
+    const auto within = [&](const UiRect& rect) {
+        return rect.min.x >= largest->min.x && rect.min.y >= largest->min.y &&
+               rect.max().x <= largest->max().x && rect.max().y <= largest->max().y;
+    };
+    masked_.clear();
+    for (auto rect = hidden.begin(); rect != hidden.end(); ++rect)
+        if (rect != largest && !within(*rect)) masked_.push_back(*rect);
+    const bool masked = maskHidden(masked_, screen);
     if (camera) {
         const float aspect = float(screen.x) / float(std::max(screen.y, 1));
         const glm::mat4 viewMatrix = camera->viewMatrix();
@@ -119,12 +138,14 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
         view.right = glm::vec3(viewMatrix[0][0], viewMatrix[1][0], viewMatrix[2][0]);
         view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
         view.fogDistance = std::clamp(camera->farClipPlane, 10.0f, 900.0f);
-        // The sky first, untested: it lies behind everything. Then the shapes that cover many
+        // The sky first, untested (it lies behind everything) unless opaque UI hides some of
+        // it. Then the shapes that cover many
         // pixels, so that the water under them fails the depth test before it is shaded, then
         // the water, then the many small shapes.
         if (sky)
             drawSky(SkyRegion::compute(view.viewProjection, camera->forward(), glm::vec2(screen),
-                                       camera->orthographic));
+                                       camera->orthographic),
+                    masked);
         collect(engine);
         placeShapes(view);
         drawShapes(near_, view);
@@ -137,19 +158,56 @@ void SceneRenderer::draw(const Engine& engine, glm::ivec2 screen, const RenderQu
         drawShapes(far_, view);
         if (quality.particles) drawParticles(view);
     } else {
-        drawSky(SkyRegion::wholeScreen());
+        drawSky(SkyRegion::wholeScreen(), masked);
     }
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region) {
+// Sets the depth where HIDDEN lies to the nearest there is, colours untouched: the world's
+// pixels there then fail the depth test and are never shaded (the UI drawn over them is all
+// that shows). False when there is nothing to mask.
+bool SceneRenderer::maskHidden(const std::vector<UiRect>& hidden, glm::ivec2 screen) {
+    if (hidden.empty() || !hidden_.use(*log_)) return false;
+    hiddenFloats_.clear();
+    for (const UiRect& rect : hidden) {
+        const glm::vec2 low = rect.min, high = rect.max();
+        hiddenFloats_.insert(hiddenFloats_.end(), {low.x, low.y, high.x, low.y, high.x, high.y,
+                                                   low.x, low.y, high.x, high.y, low.x, high.y});
+    }
+    hiddenStream_->upload(hiddenFloats_);
+    glUniform2f(hidden_.uniform("uScreen"), float(screen.x), float(screen.y));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    hiddenStream_->draw(0, GLsizei(hiddenFloats_.size() / 2));
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return true;
+}
+
+template <class Draw>
+void SceneRenderer::inBands(const Draw& draw) {
+    if (unbanded_) {
+        draw();
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScreenBands::Box& box : bands_) {
+        glScissor(box.low.x, box.low.y, box.size.x, box.size.y);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// TESTED: against the depth, where the UI hides some of the sky (the sky lies farthest, so it
+// passes everywhere else).
+void SceneRenderer::drawSky(const std::vector<SkyRegion::Vertex>& region, bool tested) {
     if (region.empty() || !sky_.use(*log_)) return;
     skyStream_->upload(SkyRegion::triangles(region));
-    glDisable(GL_DEPTH_TEST);
+    if (!tested) glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glUniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(kHorizon * tint_));
     glUniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(kZenith * tint_));
-    skyStream_->draw(0, GLsizei(3 * (region.size() - 2)));
+    inBands([&] { skyStream_->draw(0, GLsizei(3 * (region.size() - 2))); });
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
 }
@@ -330,7 +388,7 @@ void SceneRenderer::drawWater(const View& view, const RenderQuality& quality) {
         glUniform2f(program.uniform("uOffset"), water.textureOffset.x, water.textureOffset.y);
         setColor(program.uniform("uColor"), water.color);
         setColor(program.uniform("uHighlight"), water.highlightColor);
-        waterPlane_->draw(0, 6);
+        inBands([&] { waterPlane_->draw(0, 6); });
     }
 }
 

@@ -10,9 +10,11 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/ui/UiRect.h"
 #include "render/GlProgram.h"
 #include "render/GlStream.h"
 #include "render/RenderQuality.h"
+#include "render/ScreenBands.h"
 #include "render/ShapeMeshes.h"
 #include "render/SkyRegion.h"
 #include "render/WorldBatch.h"
@@ -39,8 +41,9 @@ public:
     ~SceneRenderer();
 
     // TINT (0..1) darkens everything drawn: the dims of the UI above, folded in (UiRenderer).
-    void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality,
-              float tint = 1);
+    // HIDDEN: where opaque UI will cover the world (screen pixels); nothing is shaded there.
+    void draw(const Engine& engine, glm::ivec2 screen, const RenderQuality& quality, float tint = 1,
+              const std::vector<UiRect>& hidden = {});
 
 private:
     float tint_ = 1;
@@ -53,7 +56,11 @@ private:
         float focalPixels;  // pixels a unit spans at unit depth (perspective) or anywhere
     };
 
-    void drawSky(const std::vector<SkyRegion::Vertex>& region);
+    void drawSky(const std::vector<SkyRegion::Vertex>& region, bool tested);
+    bool maskHidden(const std::vector<UiRect>& hidden, glm::ivec2 screen);
+    // Runs DRAW once in each band of the screen left to the world (bands_), scissored to it.
+    template <class Draw>
+    void inBands(const Draw& draw);
     // A shape's triangles in its own space, and the sphere around them.
     struct Shape {
         IndexedMesh mesh;
@@ -88,8 +95,12 @@ private:
     void makeRippleTexture(int size);
 
     Log* log_ = nullptr;
-    GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_;
-    std::optional<GlStream> waterPlane_, particleStream_, skyStream_;
+    GlProgram sky_, mesh_, water_, twoLayerWater_, computedWater_, particles_, hidden_;
+    std::optional<GlStream> waterPlane_, particleStream_, skyStream_, hiddenStream_;
+    std::vector<float> hiddenFloats_;
+    std::vector<UiRect> masked_;
+    std::vector<ScreenBands::Box> bands_;
+    bool unbanded_ = true;  // one band, the whole screen: no scissor needed
     // A shape's name, size and detail.
     using ShapeKey = std::tuple<std::string, float, float, float, ShapeMeshes::Detail>;
     std::map<ShapeKey, Shape> shapes_;

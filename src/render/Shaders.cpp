@@ -26,6 +26,25 @@ void main() {
 }
 )";
 
+// Where opaque UI will cover the world, in screen pixels: only the depth is written, nearer than
+// anything of the world can be, so what the world draws there fails the depth test before it
+// is shaded.
+const char* const kHiddenVertex = R"(
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, -1.0, 1.0);
+}
+)";
+
+const char* const kHiddenFragment = R"(
+precision mediump float;
+out vec4 outColor;
+void main() {
+    outColor = vec4(0.0);
+}
+)";
+
 // Every shape of the frame in one draw, already in world space, each corner with its paint.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -148,7 +167,9 @@ void main() {
 }
 )";
 
-// UI in screen pixels, origin lower-left. A glyph texture holds coverage in its red channel.
+// UI in screen pixels, origin lower-left. GLYPHS: the texture holds coverage in its red channel
+// (the font's atlas); FLAT: no texture, the colour alone (a plain image, or the solid part of a
+// white sprite, where the texture would read plain white).
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -168,12 +189,15 @@ precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform float uGlyphs;
 out vec4 outColor;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    vec4 glyph = vec4(1.0, 1.0, 1.0, texel.r);
-    outColor = vColor * mix(texel, glyph, uGlyphs);
+#if defined(FLAT)
+    outColor = vColor;
+#elif defined(GLYPHS)
+    outColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    outColor = vColor * texture(uTexture, vUv);
+#endif
 }
 )";
 

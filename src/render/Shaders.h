@@ -12,6 +12,8 @@ extern const char* const kWaterVertex;
 extern const char* const kWaterFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+extern const char* const kHiddenVertex;
+extern const char* const kHiddenFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

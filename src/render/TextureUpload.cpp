@@ -5,11 +5,9 @@
 
 namespace wl {
 
-namespace {
-
-// The next level down: each pixel the mean of the 2x2 block above it (a 1-wide side keeps
-// its size at 1 and averages only along the other).
-std::vector<uint8_t> halve(const std::vector<uint8_t>& level, int width, int height, int channels) {
+// A 1-wide side keeps its size at 1 and averages only along the other.
+std::vector<uint8_t> TextureUpload::halved(const std::vector<uint8_t>& level, int width, int height,
+                                           int channels) {
     const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
     std::vector<uint8_t> out(size_t(w) * size_t(h) * size_t(channels));
     const auto at = [&](int x, int y, int c) {
@@ -28,8 +26,6 @@ std::vector<uint8_t> halve(const std::vector<uint8_t>& level, int width, int hei
     return out;
 }
 
-}  // namespace
-
 void TextureUpload::singleLevel(int width, int height, int channels, const uint8_t* pixels) {
     const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
     const GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
@@ -43,7 +39,7 @@ void TextureUpload::mipmapped(int width, int height, int channels, const uint8_t
     singleLevel(width, height, channels, pixels);
     std::vector<uint8_t> level(pixels, pixels + size_t(width) * size_t(height) * size_t(channels));
     for (int n = 1; width > 1 || height > 1; ++n) {
-        level = halve(level, width, height, channels);
+        level = halved(level, width, height, channels);
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
         glTexImage2D(GL_TEXTURE_2D, n, internal, width, height, 0, format, GL_UNSIGNED_BYTE,

@@ -14,6 +14,7 @@
 #include "render/Shaders.h"
 #include "render/TextLayout.h"
 #include "render/TextureUpload.h"
+#include "render/UiOcclusion.h"
 
 namespace wl {
 
@@ -33,14 +34,26 @@ Color buttonTint(const GameObject& object, Color c) {
     return c;
 }
 
+// Opaque parts smaller than this (square pixels) are not worth cutting around: every cut adds
+// triangles, and a small part hides few pixels.
+constexpr float kSmallestCover = 48 * 48;
+
 }  // namespace
 
-UiRenderer::UiRenderer() : program_("ui", shaders::kUiVertex, shaders::kUiFragment) {}
+UiRenderer::UiRenderer()
+    : textured_("ui", shaders::kUiVertex, shaders::kUiFragment),
+      glyphs_("ui", shaders::kUiVertex, shaders::kUiFragment, "#define GLYPHS\n"),
+      flat_("ui", shaders::kUiVertex, shaders::kUiFragment, "#define FLAT\n") {}
 
 void UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
     log_ = &log;
     for (auto& stream : streams_) stream.emplace(std::initializer_list<int>{2, 2, 4});
     textures_.emplace();
+    glGenSamplers(1, &magnifiedSampler_);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(magnifiedSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     std::string error;
     font_ = FontFace::load(fontFile, error);
     if (!font_) {
@@ -52,12 +65,13 @@ void UiRenderer::init(Log& log, const std::filesystem::path& fontFile) {
 
 UiRenderer::~UiRenderer() {
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+    if (magnifiedSampler_) glDeleteSamplers(1, &magnifiedSampler_);
 }
 
 void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
-    floats_.clear();
-    batches_.clear();
     quads_.clear();
+    batches_.clear();
+    hidden_.clear();
     backdrop_.reset();
     firstShown_ = 0;
     dims_.clear();
@@ -67,13 +81,29 @@ void UiRenderer::prepare(const Engine& engine, glm::ivec2 screen) {
     for (const UiNode& node : layout.layout(engine.roots()))
         drawObject(*node.object, node.rect, node.scale);
     foldDims();
-    batchQuads();
+    const std::vector<UiQuad> laid(quads_.begin() + std::ptrdiff_t(firstShown_), quads_.end());
+    const std::vector<UiQuad> shown = UiOcclusion::hideCovered(laid, kSmallestCover);
+    for (const UiQuad& quad : laid)
+        if (quad.opaque && quad.size().x * quad.size().y >= kSmallestCover)
+            hidden_.push_back({quad.low, quad.size()});
+    batchQuads(shown);
     textures_->collect();
 }
 
+GlProgram& UiRenderer::programFor(UiQuad::Fill fill) {
+    switch (fill) {
+        case UiQuad::Fill::Glyph:
+            return glyphs_;
+        case UiQuad::Fill::Flat:
+            return flat_;
+        case UiQuad::Fill::Texture:
+            break;
+    }
+    return textured_;
+}
+
 void UiRenderer::draw(glm::ivec2 screen) {
-    if (batches_.empty() || GLsizei(floats_.size() / 8) <= firstShown_ || !program_.use(*log_))
-        return;
+    if (batches_.empty()) return;
     if (font_ && font_->takeAtlasChange()) uploadAtlas();
     if (!streams_[stream_]->holds(floats_)) {
         stream_ = (stream_ + 1) % kStreams;
@@ -81,19 +111,35 @@ void UiRenderer::draw(glm::ivec2 screen) {
     }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform2f(program_.uniform("uScreen"), float(screen.x), float(screen.y));
-    const GLint glyphs = program_.uniform("uGlyphs");
     glActiveTexture(GL_TEXTURE0);
+    GlProgram* current = nullptr;
+    std::optional<bool> blending;
+    bool sampling = false;  // the magnified sampler bound
     for (const Batch& batch : batches_) {
-        const GLint first = std::max(batch.first, firstShown_);
-        const GLsizei count = batch.first + batch.count - first;
-        if (count <= 0) continue;
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glUniform1f(glyphs, batch.glyphs ? 1.0f : 0.0f);
-        streams_[stream_]->draw(first, count);
+        GlProgram& program = programFor(batch.fill);
+        if (&program != current) {
+            if (!program.use(*log_)) continue;
+            glUniform2f(program.uniform("uScreen"), float(screen.x), float(screen.y));
+            current = &program;
+        }
+        // An opaque part sets its pixels outright: the same as blending it, without reading
+        // what lies beneath.
+        if (blending != !batch.opaque) {
+            blending = !batch.opaque;
+            if (*blending)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
+        if (batch.fill != UiQuad::Fill::Flat) glBindTexture(GL_TEXTURE_2D, batch.texture);
+        if (batch.fill == UiQuad::Fill::Texture && batch.magnified != sampling) {
+            sampling = batch.magnified;
+            glBindSampler(0, sampling ? magnifiedSampler_ : 0);
+        }
+        streams_[stream_]->draw(batch.first, batch.count);
     }
+    if (sampling) glBindSampler(0, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
@@ -146,11 +192,11 @@ void UiRenderer::drawImage(const Image& image, const UiRect& rect, Color color) 
         high.y = low.y + (high.y - low.y) * fill;
         uvHigh.y = 1 - fill;
     }
-    quad(low, high, uvLow, uvHigh, color, textures_->texture(image.sprite), false);
+    quad(low, high, uvLow, uvHigh, color, &textures_->texture(image.sprite));
 }
 
 void UiRenderer::drawRawImage(const RawImage& image, const UiRect& rect, Color color) {
-    quad(rect.min, rect.max(), {0, 1}, {1, 0}, color, textures_->texture(image.texture), false);
+    quad(rect.min, rect.max(), {0, 1}, {1, 0}, color, &textures_->texture(image.texture));
 }
 
 void UiRenderer::drawText(const Text& text, const UiRect& rect, float scale, Color color) {
@@ -178,112 +224,142 @@ void UiRenderer::drawText(const Text& text, const UiRect& rect, float scale, Col
             const FontFace::Glyph g = font_->glyph(chars[k], pixels);
             if (chars[k] != U' ')
                 quad({x + g.x0, baseline + g.y0}, {x + g.x1, baseline + g.y1}, {g.u0, g.v0},
-                     {g.u1, g.v1}, color, fontTexture_, true);
+                     {g.u1, g.v1}, color, nullptr);
             x += g.advance;
         }
     }
 }
 
 void UiRenderer::quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
-                      GLuint texture, bool glyphs) {
+                      const TextureCache::Texture* texture) {
     if (color.a <= 0) return;
     // Cut to the screen: a rasteriser on the CPU pays dearly for the parts of a large quad
     // outside it (a dialog's dim sliding in is three screens tall).
     const glm::vec2 size = high - low;
     if (size.x <= 0 || size.y <= 0) return;
+    UiQuad laid;
+    laid.low = low;
+    laid.high = high;
+    laid.uvLow = uvLow;
+    laid.uvHigh = uvHigh;
+    laid.color = color;
+    laid.texture = texture ? texture->id : fontTexture_;
+    laid.fill = !texture                               ? UiQuad::Fill::Glyph
+                : texture->id == textures_->white().id ? UiQuad::Fill::Flat
+                                                       : UiQuad::Fill::Texture;
+    if (laid.fill == UiQuad::Fill::Texture) {
+        const glm::vec2 density = glm::abs(uvHigh - uvLow) * texture->texels / size;
+        laid.magnified = density.x <= 1 && density.y <= 1;
+    }
     const glm::vec2 cutLow = glm::max(low, glm::vec2(0.0f));
     const glm::vec2 cutHigh = glm::min(high, screen_);
     if (cutLow.x >= cutHigh.x || cutLow.y >= cutHigh.y) return;
-    const glm::vec2 uvSpan = uvHigh - uvLow;
-    const glm::vec2 newUvLow = uvLow + uvSpan * (cutLow - low) / size;
-    uvHigh = uvLow + uvSpan * (cutHigh - low) / size;
-    uvLow = newUvLow;
-    low = cutLow;
-    high = cutHigh;
-    if (isDim(low, high, color, texture, glyphs)) {
-        dims_.push_back({floats_.size(), 1 - color.a});
+    laid = laid.cut(cutLow, cutHigh);
+    const bool covers = cutLow == glm::vec2(0.0f) && cutHigh == screen_;
+    if (covers && plain(laid) && color.a < 1 && color.r == 0 && color.g == 0 && color.b == 0) {
+        // A dim: folded into what lies beneath it.
+        dims_.push_back({quads_.size(), 1 - color.a});
         return;
     }
-    noteBackdrop(low, high, color, texture, glyphs);
-    quads_.push_back({low, high, texture, glyphs});
-    const float corners[6][4] = {
-        {low.x, low.y, uvLow.x, uvLow.y},     {high.x, low.y, uvHigh.x, uvLow.y},
-        {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, low.y, uvLow.x, uvLow.y},
-        {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, high.y, uvLow.x, uvHigh.y}};
-    for (const auto& c : corners)
-        floats_.insert(floats_.end(), {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a});
+    if (texture)
+        UiOcclusion::split(laid, texture->solid, texture->texels, quads_);
+    else
+        quads_.push_back(laid);
+    if (covers && plain(laid) && color.a >= 1) {
+        // A backdrop: the frame starts from a clear in its colour, which hides what came
+        // before it, dims included.
+        backdrop_ = color;
+        firstShown_ = quads_.size();
+        dims_.clear();
+    }
 }
 
-// Quads are drawn in batches of one texture. A quad joins the last batch of its texture when it
-// overlaps nothing queued in the batches after that one (so moving it earlier changes no
-// pixel); a button's image and label then make two batches for all the buttons of a panel
-// rather than two each, which saves a CPU rasteriser most of a draw's fixed cost. Quads
-// before a backdrop are left out.
-void UiRenderer::batchQuads() {
+bool UiRenderer::plain(const UiQuad& quad) const {
+    return quad.fill == UiQuad::Fill::Flat;
+}
+
+// Quads are drawn in batches of one program, texture and blending. A quad joins the last batch
+// of its kind when it overlaps nothing queued in the batches after that one (so moving it
+// earlier changes no pixel); a button's image and label then make two batches for all the
+// buttons of a panel rather than two each, which saves a CPU rasteriser most of a draw's fixed
+// cost.
+void UiRenderer::batchQuads(const std::vector<UiQuad>& shown) {
     struct Gathered {
-        GLuint texture;
-        bool glyphs;
+        Batch kind;
         std::vector<size_t> quads;
         glm::vec2 low, high;  // around every quad of the batch
     };
     const auto overlaps = [](glm::vec2 aLow, glm::vec2 aHigh, glm::vec2 bLow, glm::vec2 bHigh) {
         return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
     };
+    const auto sameKind = [](const Batch& batch, const UiQuad& quad) {
+        return batch.fill == quad.fill && batch.opaque == quad.opaque &&
+               batch.magnified == quad.magnified &&
+               (quad.fill == UiQuad::Fill::Flat || batch.texture == quad.texture);
+    };
     std::vector<Gathered> gathered;
-    for (size_t q = size_t(firstShown_) / 6; q < quads_.size(); ++q) {
-        const Quad& quad = quads_[q];
+    for (size_t q = 0; q < shown.size(); ++q) {
+        const UiQuad& quad = shown[q];
         size_t target = gathered.size();
         for (size_t b = gathered.size(); b-- > 0;) {
             Gathered& batch = gathered[b];
-            if (batch.texture == quad.texture && batch.glyphs == quad.glyphs) {
+            if (sameKind(batch.kind, quad)) {
                 target = b;
                 break;
             }
             if (!overlaps(quad.low, quad.high, batch.low, batch.high)) continue;
             const bool blocked = std::any_of(batch.quads.begin(), batch.quads.end(), [&](size_t i) {
-                return overlaps(quad.low, quad.high, quads_[i].low, quads_[i].high);
+                return overlaps(quad.low, quad.high, shown[i].low, shown[i].high);
             });
             if (blocked) break;
         }
-        if (target == gathered.size())
-            gathered.push_back({quad.texture, quad.glyphs, {}, quad.low, quad.high});
+        if (target == gathered.size()) {
+            Batch kind;
+            kind.texture = quad.texture;
+            kind.fill = quad.fill;
+            kind.opaque = quad.opaque;
+            kind.magnified = quad.magnified;
+            gathered.push_back({kind, {}, quad.low, quad.high});
+        }
         Gathered& batch = gathered[target];
         batch.quads.push_back(q);
         batch.low = glm::min(batch.low, quad.low);
         batch.high = glm::max(batch.high, quad.high);
     }
-    ordered_.clear();
+    floats_.clear();
     for (const Gathered& batch : gathered) {
-        batches_.push_back({batch.texture, batch.glyphs, GLint(ordered_.size() / 8),
-                            GLsizei(batch.quads.size() * 6)});
-        for (size_t q : batch.quads)
-            ordered_.insert(ordered_.end(), floats_.begin() + std::ptrdiff_t(q * 48),
-                            floats_.begin() + std::ptrdiff_t(q * 48 + 48));
+        Batch drawn = batch.kind;
+        drawn.first = GLint(floats_.size() / 8);
+        drawn.count = GLsizei(batch.quads.size() * 6);
+        batches_.push_back(drawn);
+        for (size_t q : batch.quads) {
+            const UiQuad& quad = shown[q];
+            const glm::vec2 low = quad.low, high = quad.high, uvLow = quad.uvLow,
+                            uvHigh = quad.uvHigh;
+            const Color& c = quad.color;
+            const float corners[6][4] = {
+                {low.x, low.y, uvLow.x, uvLow.y},     {high.x, low.y, uvHigh.x, uvLow.y},
+                {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, low.y, uvLow.x, uvLow.y},
+                {high.x, high.y, uvHigh.x, uvHigh.y}, {low.x, high.y, uvLow.x, uvHigh.y}};
+            for (const auto& v : corners)
+                floats_.insert(floats_.end(), {v[0], v[1], v[2], v[3], c.r, c.g, c.b, c.a});
+        }
     }
-    floats_.swap(ordered_);
-    firstShown_ = 0;
 }
 
-bool UiRenderer::isDim(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,
-                       bool glyphs) const {
-    const bool covers = low.x <= 0 && low.y <= 0 && high.x >= screen_.x && high.y >= screen_.y;
-    return covers && !glyphs && texture == textures_->white() && color.r == 0 && color.g == 0 &&
-           color.b == 0 && color.a < 1;
-}
-
-// Each vertex takes the darkening of every dim queued after it; the world, of all of them. A
-// backdrop hides what came before it, dims included (noteBackdrop drops those).
+// Each quad takes the darkening of every dim laid out after it; the world, of all of them. A
+// backdrop hides what came before it, dims included (quad() drops those).
 void UiRenderer::foldDims() {
     if (dims_.empty()) return;
     float keep = 1;
     size_t next = dims_.size();
-    for (size_t v = floats_.size() / 8; v-- > 0;) {
-        while (next > 0 && dims_[next - 1].floatsBefore > v * 8) keep *= dims_[--next].keep;
+    for (size_t q = quads_.size(); q-- > firstShown_;) {
+        while (next > 0 && dims_[next - 1].quadsBefore > q) keep *= dims_[--next].keep;
         if (keep == 1) continue;
-        float* vertex = &floats_[v * 8];
-        vertex[4] *= keep;
-        vertex[5] *= keep;
-        vertex[6] *= keep;
+        Color& c = quads_[q].color;
+        c.r *= keep;
+        c.g *= keep;
+        c.b *= keep;
     }
     while (next > 0) keep *= dims_[--next].keep;
     worldTint_ = keep;
@@ -292,15 +368,6 @@ void UiRenderer::foldDims() {
         backdrop_->g *= keep;
         backdrop_->b *= keep;
     }
-}
-
-void UiRenderer::noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture,
-                              bool glyphs) {
-    const bool covers = low.x <= 0 && low.y <= 0 && high.x >= screen_.x && high.y >= screen_.y;
-    if (!covers || glyphs || texture != textures_->white() || color.a < 1) return;
-    backdrop_ = color;
-    firstShown_ = GLint(floats_.size() / 8) + 6;
-    dims_.clear();
 }
 
 }  // namespace wl

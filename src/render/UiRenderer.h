@@ -15,6 +15,7 @@
 #include "render/GlProgram.h"
 #include "render/GlStream.h"
 #include "render/TextureCache.h"
+#include "render/UiQuad.h"
 
 namespace wl {
 
@@ -27,12 +28,14 @@ class Text;
 
 // Draws the UI over the world: every element active in the tree, parents before children,
 // siblings in order; images, raw images and texts, faded by their canvas groups. Quads are
-// batched by texture and drawn in one pass. A plain opaque image over the whole screen (a
-// loading screen's backdrop) hides the world and whatever UI came before it: the frame then
-// starts from a clear in its colour instead of drawing all of that. A plain black see-through
-// image over the whole screen (a dialog's dim) is not drawn either: what lies beneath it, the
-// world and the UI before it, is darkened as it is drawn (worldTint), which on a CPU rasteriser
-// saves a pass over every pixel.
+// batched by texture and drawn in one pass. Where an image is solid (its colour opaque, its
+// texture opaque there, as most of a rounded panel is) it is drawn without blending, and what
+// it covers of the UI before it is not drawn at all (UiOcclusion). A plain opaque image over the
+// whole screen (a loading screen's backdrop) hides the world and whatever UI came before it: the
+// frame then starts from a clear in its colour instead of drawing all of that. A plain black
+// see-through image over the whole screen (a dialog's dim) is not drawn either: what lies beneath
+// it, the world and the UI before it, is darkened as it is drawn (worldTint), which on a CPU
+// rasteriser saves a pass over every pixel.
 class UiRenderer {
 public:
     UiRenderer();
@@ -46,13 +49,18 @@ public:
     std::optional<Color> backdrop() const { return backdrop_; }
     // How much the world is darkened by the dims above it: 1 for not at all.
     float worldTint() const { return worldTint_; }
+    // Where opaque UI hides the world (screen pixels, origin lower-left): nothing the world
+    // draws there is seen.
+    const std::vector<UiRect>& hidden() const { return hidden_; }
     // Draws the prepared quads (those after the backdrop, when there is one).
     void draw(glm::ivec2 screen);
 
 private:
     struct Batch {
         GLuint texture = 0;
-        bool glyphs = false;
+        UiQuad::Fill fill = UiQuad::Fill::Texture;
+        bool opaque = false;
+        bool magnified = false;
         GLint first = 0;
         GLsizei count = 0;
     };
@@ -61,16 +69,18 @@ private:
     void drawImage(const Image& image, const UiRect& rect, Color color);
     void drawRawImage(const RawImage& image, const UiRect& rect, Color color);
     void drawText(const Text& text, const UiRect& rect, float scale, Color color);
+    // TEXTURE is null for a glyph of the font's atlas.
     void quad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh, Color color,
-              GLuint texture, bool glyphs);
-    void noteBackdrop(glm::vec2 low, glm::vec2 high, Color color, GLuint texture, bool glyphs);
-    bool isDim(glm::vec2 low, glm::vec2 high, Color color, GLuint texture, bool glyphs) const;
+              const TextureCache::Texture* texture);
+    bool plain(const UiQuad& quad) const;
     void foldDims();
-    void batchQuads();
+    void batchQuads(const std::vector<UiQuad>& shown);
     void uploadAtlas();
+    GlProgram& programFor(UiQuad::Fill fill);
 
     Log* log_ = nullptr;
-    GlProgram program_;
+    // One program for each way a pixel is coloured, so that none pays for another's work.
+    GlProgram textured_, glyphs_, flat_;
     // The UI's vertices go to the next of a few buffers whenever they change (an animation), so
     // a write never waits for a frame still being drawn from the buffer; a still UI keeps its.
     static constexpr size_t kStreams = 3;
@@ -79,23 +89,22 @@ private:
     std::optional<TextureCache> textures_;
     std::optional<FontFace> font_;
     GLuint fontTexture_ = 0;
+    // Samples the full-size level alone, for textures drawn magnified: what their mipmapped
+    // filter reads there too, without the level-of-detail work that costs a CPU rasteriser.
+    // It clamps at the edges, as every texture of the UI does (TextureCache).
+    GLuint magnifiedSampler_ = 0;
     glm::vec2 screen_{0, 0};
     std::vector<float> floats_;
     std::vector<Batch> batches_;
     std::optional<Color> backdrop_;
-    GLint firstShown_ = 0;  // the first vertex after the backdrop
+    size_t firstShown_ = 0;  // the first quad after the backdrop
     struct Dim {
-        size_t floatsBefore;  // the vertices queued before it, which it darkens
-        float keep;           // 1 - its opacity
+        size_t quadsBefore;  // the quads laid out before it, which it darkens
+        float keep;          // 1 - its opacity
     };
     std::vector<Dim> dims_;
-    struct Quad {
-        glm::vec2 low, high;
-        GLuint texture;
-        bool glyphs;
-    };
-    std::vector<Quad> quads_;  // in the order they were laid out, six vertices each
-    std::vector<float> ordered_;
+    std::vector<UiQuad> quads_;  // in the order they were laid out, split where solid
+    std::vector<UiRect> hidden_;
     float worldTint_ = 1;
 };
 
