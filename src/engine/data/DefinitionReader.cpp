@@ -129,11 +129,16 @@ bool DefinitionReader::expectArray(std::string_view expected) {
     return false;
 }
 
-void DefinitionReader::onlyKeys(std::initializer_list<std::string_view> known,
-                                std::string_view what) {
-    if (!value_->is_object()) return;
+std::uint64_t DefinitionReader::onlyKeys(std::initializer_list<std::string_view> known,
+                                         std::string_view what) {
+    std::uint64_t present = 0;
+    if (!value_->is_object()) return present;
     for (const auto& [key, value] : value_->items()) {
-        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+        if (auto found = std::find(known.begin(), known.end(), key); found != known.end()) {
+            if (const auto bit = found - known.begin(); bit < 64)
+                present |= std::uint64_t(1) << bit;
+            continue;
+        }
         std::string message = "unknown key";
         if (!what.empty()) {
             message += " (" + std::string(what) + " has ";
@@ -143,6 +148,7 @@ void DefinitionReader::onlyKeys(std::initializer_list<std::string_view> known,
         }
         fail(key, message);
     }
+    return present;
 }
 
 bool DefinitionReader::has(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
 #include <initializer_list>
@@ -86,8 +87,11 @@ public:
     bool expectObject(std::string_view expected = "expected an object");
     bool expectObjectWith(std::initializer_list<std::string_view> keys, std::string_view expected);
     bool expectArray(std::string_view expected = "expected an array");
-    // Reports every member outside KNOWN: "unknown key (WHAT has a, b, c)".
-    void onlyKeys(std::initializer_list<std::string_view> known, std::string_view what = "");
+    // Reports every member outside KNOWN: "unknown key (WHAT has a, b, c)". Returns which of
+    // KNOWN are there, bit I for KNOWN's I-th key (of the first 64), so that a reader of many
+    // optional keys looks up only those present.
+    std::uint64_t onlyKeys(std::initializer_list<std::string_view> known,
+                           std::string_view what = "");
 
     // Members of an object. A missing optional member reads as absent without a problem.
     bool has(std::string_view key) const;

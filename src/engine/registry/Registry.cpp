@@ -17,12 +17,13 @@ ClassInfo* Registry::insert(std::string name, std::type_index type) {
     ClassInfo* raw = info.get();
     byName_.emplace(std::move(name), std::move(info));
     byType_[type] = raw;
+    hashedByName_.emplace(raw->name, raw);
     return raw;
 }
 
 const ClassInfo* Registry::find(std::string_view name) const {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second.get();
+    auto it = hashedByName_.find(name);
+    return it == hashedByName_.end() ? nullptr : it->second;
 }
 
 const ClassInfo* Registry::find(std::type_index type) const {

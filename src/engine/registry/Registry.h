@@ -37,6 +37,9 @@ public:
 private:
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
     std::unordered_map<std::type_index, ClassInfo*> byType_;
+    // The same classes hashed by name (the names are the ClassInfos' own): a scene build looks
+    // up the class of every component it adds.
+    std::unordered_map<std::string_view, ClassInfo*> hashedByName_;
 };
 
 }  // namespace wl

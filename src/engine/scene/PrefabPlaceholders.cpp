@@ -10,44 +10,34 @@ using nlohmann::json;
 
 namespace {
 
-// The value a placeholder's text names: "name", "name/json/pointer", either with " * factor".
-// Null when PARAMS lacks the name and LENIENT.
-std::optional<json> placeholderValue(std::string_view text, const json& params, bool lenient) {
-    std::string_view path = text;
-    std::optional<double> factor;
-    if (const size_t star = text.find('*'); star != std::string_view::npos) {
-        path = text.substr(0, star);
-        const std::string number(text.substr(star + 1));
-        size_t used = 0;
-        try {
-            factor = std::stod(number, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used == 0 || number.find_first_not_of(' ', used) != std::string::npos)
-            throw std::invalid_argument("'" + std::string(text) + "' scales by no number");
-    }
-    while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
-    const size_t slash = path.find('/');
-    const std::string name(path.substr(0, slash));
+// The value PLACEHOLDER names in PARAMS; null when PARAMS lacks the name and LENIENT.
+std::optional<json> placeholderValue(const std::string& text,
+                                     const PrefabPlaceholders::Placeholder& placeholder,
+                                     const json& params, bool lenient) {
+    if (placeholder.scalesByNoNumber)
+        throw std::invalid_argument(
+            "'" + text.substr(placeholder.start + 2, placeholder.end - placeholder.start - 2) +
+            "' scales by no number");
+    const std::string& name = placeholder.name;
     auto it = params.is_object() ? params.find(name) : params.end();
     if (it == params.end()) {
         if (lenient) return std::nullopt;
         throw std::invalid_argument("no parameter '" + name + "'");
     }
     const json* value = &*it;
-    if (slash != std::string_view::npos) {
+    if (!placeholder.pointerText.empty()) {
         try {
-            value = &value->at(json::json_pointer(std::string(path.substr(slash))));
-        } catch (const json::exception&) {
+            if (!placeholder.pointer) throw std::out_of_range("not a pointer");
+            value = &value->at(*placeholder.pointer);
+        } catch (const std::exception&) {
             throw std::invalid_argument("parameter '" + name + "' has nothing at " +
-                                        std::string(path.substr(slash)));
+                                        placeholder.pointerText);
         }
     }
-    if (!factor) return *value;
+    if (!placeholder.factor) return *value;
     if (!value->is_number())
-        throw std::invalid_argument("'" + std::string(path) + "' is not a number to scale");
-    return json(value->get<double>() * *factor);
+        throw std::invalid_argument("'" + placeholder.path + "' is not a number to scale");
+    return json(value->get<double>() * *placeholder.factor);
 }
 
 }  // namespace
@@ -56,27 +46,75 @@ bool repeatsOverData(const json& spec) {
     return spec.contains("repeat") || spec.contains("each");
 }
 
-std::optional<json> filledText(const std::string& text, const json& params, bool lenient) {
-    if (text.find("${") == std::string::npos) return std::nullopt;
-    std::string result;
+// "name", "name/json/pointer", either with " * factor".
+std::vector<PrefabPlaceholders::Placeholder> PrefabPlaceholders::placeholdersOf(
+    const std::string& text) {
+    std::vector<Placeholder> out;
     size_t at = 0;
     while (true) {
         const size_t start = text.find("${", at);
         if (start == std::string::npos) break;
         const size_t end = text.find('}', start);
         if (end == std::string::npos) break;
-        const auto value = placeholderValue(
-            std::string_view(text).substr(start + 2, end - start - 2), params, lenient);
-        if (value && start == 0 && end + 1 == text.size()) return *value;
-        result.append(text, at, start - at);
+        Placeholder placeholder;
+        placeholder.start = start;
+        placeholder.end = end;
+        const std::string_view inside = std::string_view(text).substr(start + 2, end - start - 2);
+        std::string_view path = inside;
+        if (const size_t star = inside.find('*'); star != std::string_view::npos) {
+            path = inside.substr(0, star);
+            const std::string number(inside.substr(star + 1));
+            size_t used = 0;
+            try {
+                placeholder.factor = std::stod(number, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || number.find_first_not_of(' ', used) != std::string::npos)
+                placeholder.scalesByNoNumber = true;
+        }
+        while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
+        placeholder.path = std::string(path);
+        const size_t slash = path.find('/');
+        placeholder.name = std::string(path.substr(0, slash));
+        if (slash != std::string_view::npos) {
+            placeholder.pointerText = std::string(path.substr(slash));
+            try {
+                placeholder.pointer.emplace(placeholder.pointerText);
+            } catch (const json::exception&) {
+                placeholder.pointer.reset();
+            }
+        }
+        out.push_back(std::move(placeholder));
+        at = end + 1;
+    }
+    return out;
+}
+
+json PrefabPlaceholders::filled(const std::string& text,
+                                const std::vector<Placeholder>& placeholders, const json& params,
+                                bool lenient) {
+    std::string result;
+    size_t at = 0;
+    for (const Placeholder& placeholder : placeholders) {
+        auto value = placeholderValue(text, placeholder, params, lenient);
+        if (value && placeholder.start == 0 && placeholder.end + 1 == text.size())
+            return std::move(*value);
+        result.append(text, at, placeholder.start - at);
         if (!value)
-            result.append(text, start, end + 1 - start);
+            result.append(text, placeholder.start, placeholder.end + 1 - placeholder.start);
         else
             result += value->is_string() ? value->get_ref<const std::string&>() : value->dump();
-        at = end + 1;
+        at = placeholder.end + 1;
     }
     result.append(text, at);
     return json(std::move(result));
+}
+
+std::optional<json> filledText(const std::string& text, const json& params, bool lenient) {
+    if (text.find("${") == std::string::npos) return std::nullopt;
+    return PrefabPlaceholders::filled(text, PrefabPlaceholders::placeholdersOf(text), params,
+                                      lenient);
 }
 
 PrefabPlaceholders::PrefabPlaceholders(const json& prefab) {
@@ -88,8 +126,9 @@ PrefabPlaceholders::PrefabPlaceholders(const json& prefab) {
 void PrefabPlaceholders::collect(const json& value, bool lenient,
                                  std::vector<const json*>& around) {
     if (value.is_string()) {
-        if (value.get_ref<const std::string&>().find("${") == std::string::npos) return;
-        sites_.push_back({&value, lenient});
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.find("${") == std::string::npos) return;
+        sites_.push_back({&value, lenient, placeholdersOf(text)});
         holders_.insert(around.begin(), around.end());
     } else if (value.is_array() || value.is_object()) {
         const bool keepForItems = lenient || (value.is_object() && repeatsOverData(value));
@@ -102,9 +141,8 @@ void PrefabPlaceholders::collect(const json& value, bool lenient,
 ValueOverlay PrefabPlaceholders::fill(const json& params) const {
     ValueOverlay overlay(holders_);
     for (const Site& site : sites_)
-        if (auto filled =
-                filledText(site.text->get_ref<const std::string&>(), params, site.lenient))
-            overlay.replace(*site.text, std::move(*filled));
+        overlay.replace(*site.text, filled(site.text->get_ref<const std::string&>(),
+                                           site.placeholders, params, site.lenient));
     return overlay;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,10 +22,31 @@ public:
     // its message.
     ValueOverlay fill(const nlohmann::json& params) const;
 
+    // One "${...}" of a text, read once for every instance: where it is, the parameter it
+    // names, where inside the parameter, and the factor. A problem with the placeholder itself
+    // is kept and thrown when it is filled, in the order substituteParams would meet it.
+    struct Placeholder {
+        size_t start = 0;  // of "${"
+        size_t end = 0;    // of "}"
+        std::string name;
+        std::string path;                                     // before " * factor"
+        std::string pointerText;                              // from the first '/', or empty
+        std::optional<nlohmann::json::json_pointer> pointer;  // null: none, or not a pointer
+        std::optional<double> factor;
+        bool scalesByNoNumber = false;
+    };
+    // The placeholders of TEXT, in order.
+    static std::vector<Placeholder> placeholdersOf(const std::string& text);
+    // TEXT with PLACEHOLDERS (its own) filled in from PARAMS, as filledText.
+    static nlohmann::json filled(const std::string& text,
+                                 const std::vector<Placeholder>& placeholders,
+                                 const nlohmann::json& params, bool lenient);
+
 private:
     struct Site {
         const nlohmann::json* text;
         bool lenient;  // inside a repeat: a name PARAMS lacks waits for the items
+        std::vector<Placeholder> placeholders;
     };
     void collect(const nlohmann::json& value, bool lenient,
                  std::vector<const nlohmann::json*>& holders);

@@ -51,6 +51,35 @@ void substituteInPlace(json& value, const json& params, bool lenient) {
     }
 }
 
+// The keys an object entry may have, in the order of onlyKeys' bits for them: an object
+// usually has a few of them, and only those are looked up.
+enum ObjectKey : unsigned {
+    kName,
+    kTag,
+    kActive,
+    kPosition,
+    kRotation,
+    kScale,
+    kSurvive,
+    kComponents,
+    kChildren,
+    kPrefab,
+    kParams,
+    kOverrides
+};
+
+// The same for a component entry.
+enum ComponentKey : unsigned { kClass, kEnabled, kFields };
+
+std::uint64_t objectKeysOf(DefinitionReader& spec) {
+    return spec.onlyKeys({"name", "tag", "active", "position", "rotation", "scale", "survive",
+                          "components", "children", "prefab", "params", "overrides"});
+}
+
+bool has(std::uint64_t keys, unsigned key) {
+    return (keys >> key) & 1;
+}
+
 // The parameters of one item of a repeat: its keys, and "#", its place in the list.
 json itemParams(const json& item, size_t index) {
     json params = item.is_object() ? item : json::object();
@@ -390,27 +419,30 @@ std::unique_ptr<GameObject> SceneBuilder::buildObject(DefinitionReader& spec,
             spec.fail("the scene expands to more than " + std::to_string(kMaxObjects) + " objects");
         return nullptr;
     }
-    spec.onlyKeys({"name", "tag", "active", "position", "rotation", "scale", "survive",
-                   "components", "children", "prefab", "params", "overrides"});
-    if (spec.has("prefab")) return instantiatePrefab(spec, file, nesting, survive);
-    const auto name = spec.text("name", Need::Optional, DefinitionReader::Text::NonEmpty);
-    if (!name) {
-        if (!spec.has("name")) spec.fail("name", "every object needs a name");
+    const std::uint64_t keys = objectKeysOf(spec);
+    if (has(keys, kPrefab)) return instantiatePrefab(spec, keys, file, nesting, survive);
+    if (!has(keys, kName)) {
+        spec.fail("name", "every object needs a name");
         return nullptr;
     }
+    const auto name = spec.text("name", Need::Optional, DefinitionReader::Text::NonEmpty);
+    if (!name) return nullptr;
     // A prefab's top object may give its parameters' defaults.
-    if (spec.has("params") && !prefabTop) spec.fail("params", "only a prefab instance takes this");
-    if (spec.has("overrides")) spec.fail("overrides", "only a prefab instance takes this");
+    if (has(keys, kParams) && !prefabTop) spec.fail("params", "only a prefab instance takes this");
+    if (has(keys, kOverrides)) spec.fail("overrides", "only a prefab instance takes this");
     auto object = std::make_unique<GameObject>(engine_, *name);
-    survive = applyObjectKeys(*object, spec, false);
-    if (auto components = spec.member("components"))
-        addComponents(*object, *components, file, prefabRoot);
-    if (auto children = spec.member("children"))
-        addChildren(*object, *children, file, prefabRoot, nesting);
+    survive = applyObjectKeys(*object, spec, keys, false);
+    if (has(keys, kComponents))
+        if (auto components = spec.member("components"))
+            addComponents(*object, *components, file, prefabRoot);
+    if (has(keys, kChildren))
+        if (auto children = spec.member("children"))
+            addChildren(*object, *children, file, prefabRoot, nesting);
     return object;
 }
 
 std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& spec,
+                                                            std::uint64_t keys,
                                                             const std::string& file,
                                                             Nesting nesting, bool& survive) {
     auto name = spec.member("prefab");
@@ -425,7 +457,7 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     const json* body = prefab.get();
     // A prefab's own "params" are its defaults; an instance's parameters go over them.
     const json* defaults = loaded->defaults;
-    auto params = spec.member("params");
+    auto params = has(keys, kParams) ? spec.member("params") : std::nullopt;
     if (params && !params->expectObject()) return nullptr;
     // The instance reads the shared prefab with its parameters filled in over it.
     const ValueOverlay* filled = nullptr;
@@ -464,12 +496,15 @@ std::unique_ptr<GameObject> SceneBuilder::instantiatePrefab(DefinitionReader& sp
     if (!instance) return nullptr;
     for (size_t i = pendingBefore; i < pending_.size(); ++i)
         if (!pending_[i].prefabRoot) pending_[i].prefabRoot = instance.get();
-    survive = applyObjectKeys(*instance, spec, true);
-    if (auto overrides = spec.member("overrides")) applyOverrides(*instance, *overrides, file);
-    if (auto components = spec.member("components"))
-        addComponents(*instance, *components, file, instance.get());
-    if (auto children = spec.member("children"))
-        addChildren(*instance, *children, file, instance.get(), nesting);
+    survive = applyObjectKeys(*instance, spec, keys, true);
+    if (has(keys, kOverrides))
+        if (auto overrides = spec.member("overrides")) applyOverrides(*instance, *overrides, file);
+    if (has(keys, kComponents))
+        if (auto components = spec.member("components"))
+            addComponents(*instance, *components, file, instance.get());
+    if (has(keys, kChildren))
+        if (auto children = spec.member("children"))
+            addChildren(*instance, *children, file, instance.get(), nesting);
     return instance;
 }
 
@@ -501,16 +536,22 @@ const SceneBuilder::Prefab* SceneBuilder::loadPrefab(DefinitionReader& reference
 }
 
 // Sets the object keys of SPEC on OBJECT; returns whether it asks to survive scene switches.
-bool SceneBuilder::applyObjectKeys(GameObject& object, DefinitionReader& spec, bool isInstance) {
-    if (isInstance)
+bool SceneBuilder::applyObjectKeys(GameObject& object, DefinitionReader& spec, std::uint64_t keys,
+                                   bool isInstance) {
+    if (isInstance && has(keys, kName))
         if (auto name = spec.text("name", Need::Optional, DefinitionReader::Text::NonEmpty))
             object.setName(*name);
-    if (auto tag = spec.text("tag")) object.setTag(*tag);
-    if (auto active = spec.boolean("active")) object.setActive(*active);
-    if (auto position = spec.vec3("position")) object.transform.position = *position;
-    if (auto rotation = spec.vec3("rotation")) object.transform.rotation = *rotation;
-    if (auto scale = spec.vec3("scale")) object.transform.scale = *scale;
-    return spec.boolean("survive").value_or(false);
+    if (has(keys, kTag))
+        if (auto tag = spec.text("tag")) object.setTag(*tag);
+    if (has(keys, kActive))
+        if (auto active = spec.boolean("active")) object.setActive(*active);
+    if (has(keys, kPosition))
+        if (auto position = spec.vec3("position")) object.transform.position = *position;
+    if (has(keys, kRotation))
+        if (auto rotation = spec.vec3("rotation")) object.transform.rotation = *rotation;
+    if (has(keys, kScale))
+        if (auto scale = spec.vec3("scale")) object.transform.scale = *scale;
+    return has(keys, kSurvive) && spec.boolean("survive").value_or(false);
 }
 
 void SceneBuilder::addComponents(GameObject& object, DefinitionReader& list,
@@ -519,7 +560,7 @@ void SceneBuilder::addComponents(GameObject& object, DefinitionReader& list,
     for (size_t i = 0; i < list.size(); ++i) {
         DefinitionReader spec = list.item(i);
         if (!spec.expectObjectWith({"class"}, "expected {\"class\": NAME, ...}")) continue;
-        spec.onlyKeys({"class", "enabled", "fields"});
+        const std::uint64_t keys = spec.onlyKeys({"class", "enabled", "fields"});
         const auto className = spec.text("class");
         if (!className) continue;
         const ClassInfo* info = Registry::global().find(*className);
@@ -528,10 +569,12 @@ void SceneBuilder::addComponents(GameObject& object, DefinitionReader& list,
             continue;
         }
         Component& component = object.addComponent(*info);
-        if (auto enabled = spec.boolean("enabled")) component.setEnabled(*enabled);
-        if (auto fields = spec.object("fields"))
-            pending_.push_back({&component, &fields->value(), &file, fields->place(), prefabRoot,
-                                fields->overlay()});
+        if (has(keys, kEnabled))
+            if (auto enabled = spec.boolean("enabled")) component.setEnabled(*enabled);
+        if (has(keys, kFields))
+            if (auto fields = spec.object("fields"))
+                pending_.push_back({&component, &fields->value(), &file, fields->place(),
+                                    prefabRoot, fields->overlay()});
     }
 }
 

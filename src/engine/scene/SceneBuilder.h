@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -79,9 +80,12 @@ private:
     std::unique_ptr<GameObject> buildObject(DefinitionReader& spec, const std::string& file,
                                             GameObject* prefabRoot, Nesting nesting, bool prefabTop,
                                             bool& survive);
-    std::unique_ptr<GameObject> instantiatePrefab(DefinitionReader& spec, const std::string& file,
-                                                  Nesting nesting, bool& survive);
-    bool applyObjectKeys(GameObject& object, DefinitionReader& spec, bool isInstance);
+    // KEYS: which keys SPEC has, as DefinitionReader::onlyKeys tells them for kObjectKeys.
+    std::unique_ptr<GameObject> instantiatePrefab(DefinitionReader& spec, std::uint64_t keys,
+                                                  const std::string& file, Nesting nesting,
+                                                  bool& survive);
+    bool applyObjectKeys(GameObject& object, DefinitionReader& spec, std::uint64_t keys,
+                         bool isInstance);
     void addComponents(GameObject& object, DefinitionReader& list, const std::string& file,
                        GameObject* prefabRoot);
     void addChildren(GameObject& object, DefinitionReader& list, const std::string& file,

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneValues.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/data/DefinitionReader.h"
@@ -26,7 +27,18 @@ DefinitionReader checked(const json& value) {
 // A number that fits a float; WHAT names the expected form in the message.
 float number(const json& value, const char* what) {
     if (!value.is_number()) expected(what, value);
+    // Most numbers fit: those take the reader's own test without a reader, and only the rest
+    // the reader that says what is wrong.
+    const double v = value.get<double>();
+    if (std::isfinite(v) && v >= NumberRange{}.min && v <= NumberRange{}.max)
+        return static_cast<float>(v);
     return *checked(value).asNumber();
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return c - 'A' + 10;
 }
 
 }  // namespace
@@ -36,7 +48,9 @@ Color parseHexColor(const std::string& text) {
                          text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!shapeOk)
         throw std::invalid_argument("expected a colour like \"#ff8800\", got \"" + text + "\"");
-    auto channel = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f; };
+    auto channel = [&](size_t at) {
+        return static_cast<float>(hexDigit(text[at]) * 16 + hexDigit(text[at + 1])) / 255.0f;
+    };
     return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
 }
 

@@ -34,6 +34,20 @@ double bobWave(double t, float frequency) {
     return wave;
 }
 
+// The game time of the latest physics step at game time NOW. Every buoy asks at the same time in
+// a frame, so the last answer is kept.
+double physicsStepTimeAt(double now) {
+    thread_local double askedAt = std::numeric_limits<double>::quiet_NaN();
+    thread_local double answer = 0;
+    if (now == askedAt) return answer;
+    // Physics steps run for every whole 0.02 s of game time, so the last one ran at game time
+    // rounded down to a step (the small margin matches the engine's own).
+    const double step = Time::fixedDeltaTime;
+    answer = std::floor((now + 1e-9) / step) * step;
+    askedAt = now;
+    return answer;
+}
+
 }  // namespace
 
 void FloatingObj::describe(Registry& registry) {
@@ -50,17 +64,16 @@ void FloatingObj::start() {
 }
 
 double FloatingObj::latestPhysicsStepTime() const {
-    // Physics steps run for every whole 0.02 s of game time, so the last one ran at game time
-    // rounded down to a step (the small margin matches the engine's own).
-    const double step = Time::fixedDeltaTime;
-    return std::floor((engine().time().time + 1e-9) / step) * step;
+    return physicsStepTimeAt(engine().time().time);
 }
 
 void FloatingObj::update() {
-    Transform& transform = gameObject().transform;
+    GameObject& object = gameObject();
+    Transform& transform = object.transform;
+    const Time& time = object.engine().time();
     // Yaw is the outermost of the object's rotations, so adding to it turns about the vertical.
-    transform.rotation.y += degreesPerSecond * static_cast<float>(engine().time().deltaTime);
-    const double t = latestPhysicsStepTime();
+    transform.rotation.y += degreesPerSecond * static_cast<float>(time.deltaTime);
+    const double t = physicsStepTimeAt(time.time);
     tempPos = posOffset;
     tempPos.y += static_cast<float>(bobWave(t, frequency)) * amplitude;
     transform.position = tempPos;
